@@ -46,12 +46,12 @@ TEST_F(AchievementRegistry, EveryListedAchievementIsTrackedAndNoEnemyOrHeroCount
         EXPECT_TRUE(levelHeroes.insert(levels->HeroId()).second) << levels->HeroId();
 
     for (const auto& kind : Registry.KillAllEnemiesAchievementData()->TargetEnemies())
-        EXPECT_TRUE(enemies.contains(kind->CharacterId))
-            << "each kind of the bestiary has its own: " << kind->CharacterId;
+        EXPECT_TRUE(enemies.contains(kind->CharacterId()))
+            << "each kind of the bestiary has its own: " << kind->CharacterId();
     std::set<std::string> heroes;
     for (const auto& [hero, story] :
          Content::Load<ScenariosRegistry>("scenarios/registry/registry")->HeroToStoryScenarioRule())
-        heroes.insert(hero->CharacterId);
+        heroes.insert(hero->CharacterId());
     EXPECT_EQ(stageHeroes, heroes) << "one of each for every hero";
     EXPECT_EQ(levelHeroes, heroes);
 }

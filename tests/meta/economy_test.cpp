@@ -245,7 +245,7 @@ TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {
     WriteContent("test/shrunk", "bestiary: {like: achievements/general/bestiary, targetEnemies: [" + shorter + "]}");
     auto& bestiary = *Content::Load<KillAllEnemiesAchievementData>("test/shrunk/bestiary");
     for (const auto& enemy : bestiary.TargetEnemies())
-        bestiary.AddProgress(records(), enemy->CharacterId);
+        bestiary.AddProgress(records(), enemy->CharacterId());
     bestiary.ReceiveAllAvailableRewards(records());
     bestiary.ReceiveAllAvailableRewards(records());
     EXPECT_TRUE(bestiary.IsComplete(records()));

@@ -48,9 +48,9 @@ TEST_F(StatRows, PercentStatsAddTheirSharesOfAHundred) {
 TEST_F(StatRows, TheCriticalChanceIsAShareOfTheHerosOwnPercent) {
     const HeroData& hero = *Content::Load<HeroData>("heroes/orphan/hero");
     const auto base = StatsScreenSoulTab::BaseOf(StatEnum::CriticalHitChance, hero);
-    EXPECT_EQ(base.Text, ToText(hero.CriticalHitChance) + "%");
+    EXPECT_EQ(base.Text, ToText(hero.CriticalHitChance()) + "%");
     EXPECT_EQ(Bonus("chance", 1, {"keener"}),
-              "+" + ToText(static_cast<int>(std::nearbyint(2 + 0.5f * hero.CriticalHitChance))) + "%");
+              "+" + ToText(static_cast<int>(std::nearbyint(2 + 0.5f * hero.CriticalHitChance()))) + "%");
 }
 
 TEST_F(StatRows, EachStatIsWrittenInItsOwnWay) {

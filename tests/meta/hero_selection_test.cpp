@@ -37,7 +37,7 @@ protected:
     }
     static void BuySoulUpgrades(int count) {
         for (int i = 0; i < count; ++i)
-            Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId);
+            Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId());
     }
     UnlockHeroPanel Unlocker() {
         return {Storage(), *Content::Load<CharactersShopRegistry>("heroes/registry/shop"), Startup(),
@@ -95,7 +95,7 @@ TEST_F(HeroSelection, AHeroIsBoughtWithGoldOnceTheSoulLevelIsReached) {
 
     SetGold(1499);
     EXPECT_EQ(unlock.Unlock(), UnlockHeroPanel::Outcome::CannotAfford);
-    EXPECT_FALSE(Storage().HeroesProvider().IsUnlocked(Hero(1).CharacterId));
+    EXPECT_FALSE(Storage().HeroesProvider().IsUnlocked(Hero(1).CharacterId()));
 
     SetGold(2000);
     EXPECT_EQ(unlock.Unlock(), UnlockHeroPanel::Outcome::Unlocked);
@@ -105,7 +105,7 @@ TEST_F(HeroSelection, AHeroIsBoughtWithGoldOnceTheSoulLevelIsReached) {
     EXPECT_EQ(Storage().Wallet().Gold().Value(), 2000);
     EXPECT_EQ(Startup().Hero(), &Hero(1));
     Relaunch();
-    EXPECT_TRUE(Resolve<IStorageService>().HeroesProvider().IsUnlocked(Hero(1).CharacterId));
+    EXPECT_TRUE(Resolve<IStorageService>().HeroesProvider().IsUnlocked(Hero(1).CharacterId()));
     EXPECT_EQ(Resolve<IGameStartupService>().Hero(), &Hero(1));
 }
 

@@ -94,7 +94,7 @@ protected:
         Money[CurrencyEnum::Gold] -= price;
         Purse().Take(IHeroUpgradeService::UPGRADE_CURRENCY, price);
         Raise();
-        Levels().IncreaseUpgradeNumByCharacter(hero.CharacterId);
+        Levels().IncreaseUpgradeNumByCharacter(hero.CharacterId());
         StorageService::Instance().SaveAll();
         ++Upgrades;
     }

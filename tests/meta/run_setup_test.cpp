@@ -67,7 +67,7 @@ TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {
 TEST_F(RunSetup, AHerosStoryIsFoundByItsOwnAssetNotByAnotherOfTheSameId) {
     WriteContent("test/twin", "{like: heroes/blot/hero}");
     HeroData& twin = *Content::Load<HeroData>("test/twin");
-    ASSERT_EQ(twin.CharacterId, Blot().CharacterId);
+    ASSERT_EQ(twin.CharacterId(), Blot().CharacterId());
     EXPECT_EQ(Startup().TryGetHeroStoryScenario(Blot())->ScenarioId(), "story_blot");
     EXPECT_EQ(Startup().TryGetHeroStoryScenario(twin), nullptr);
     EXPECT_EQ(Startup().TryGetHeroStoryScenario("blot")->ScenarioId(), "story_blot") << "the first entry of that id";
@@ -100,7 +100,7 @@ TEST_F(RunSetup, TheMenuForgetsABorrowedHeroAndAnEndlessRun) {
     const auto story = Startup().RunScenario();
 
     Startup().SetTryScenario(*Startup().TryGetHeroStoryScenario("blot"), Blot(), *Startup().HeroSkin(), {});
-    EXPECT_EQ(Resolve<IStorageService>().HeroesProvider().SelectedHeroId(), hero->CharacterId);
+    EXPECT_EQ(Resolve<IStorageService>().HeroesProvider().SelectedHeroId(), hero->CharacterId());
     ReturnToMenu();
     EXPECT_EQ(Startup().Hero(), hero);
 

@@ -101,7 +101,7 @@ TEST_F(SkinShopContent, EverySkinButTheDefaultIsForSaleInGold) {
     Launch();
     const auto& registry = *Content::Load<CharactersSkinRegistry>("heroes/registry/skins");
     const IHeroSkinsService& skins = Resolve<IHeroSkinsService>();
-    for (const AssetRef<HeroData> hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes)
+    for (const AssetRef<HeroData> hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes())
         for (const AssetRef<SkinData> skin : skins.GetAvailableSkins(*hero)) {
             if (registry.IsDefaultSkin(*skin)) continue;
             const AssetRef<GameProductData> product = skins.GetSkinPurchasableItem(*skin);
@@ -116,8 +116,8 @@ TEST_F(SkinShopContent, AHerosSkinsAreItsDefaultAndThenTheOthersThatTheRegistryK
     Launch();
     const auto& registry = *Content::Load<CharactersSkinRegistry>("heroes/registry/skins");
     const IHeroSkinsService& skins = Resolve<IHeroSkinsService>();
-    for (const AssetRef<HeroData> hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes) {
-        SCOPED_TRACE(hero->CharacterId);
+    for (const AssetRef<HeroData> hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes()) {
+        SCOPED_TRACE(hero->CharacterId());
         const AssetRef<SkinData> standard = registry.GetDefaultSkin(*hero);
         std::vector<AssetRef<SkinData>> all = registry.GetAvailableSkins(*hero);
         EXPECT_EQ(std::ranges::count(all, standard), 0);

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(SoulUpgrades, TheUpgradeScreenPricesTheStoredSoulLevelAndNeverAdvancesIt) {
     for (int i = 0; i < 5; ++i)
-        Levels().IncreaseUpgradeNumByCharacter(Hero().CharacterId);
+        Levels().IncreaseUpgradeNumByCharacter(Hero().CharacterId());
     auto& screen = Resolve<UpgradeScreenViewModel>();
     std::vector<int> raised;
     screen.OnUpgradedEvent.Subscribe(&_listener,
@@ -87,7 +87,7 @@ TEST_F(SoulUpgrades, AKeySpinIsFreeAtFirstAndRaisesNoStatByItself) {
 
 TEST_F(SoulUpgrades, AMaxedStatStaysAsItIsWhileThePurchaseGoesOn) {
     MaxEveryStat();
-    Levels().IncreaseUpgradeNumByCharacter(Hero().CharacterId);
+    Levels().IncreaseUpgradeNumByCharacter(Hero().CharacterId());
     const auto& drops = Resolve<UpgradeDropData>();
     auto& screen = Resolve<UpgradeScreenViewModel>();
     std::vector<const StatUpgradeData*> raised;
@@ -104,7 +104,7 @@ TEST_F(SoulUpgrades, AMaxedStatStaysAsItIsWhileThePurchaseGoesOn) {
     ASSERT_NE(bought, nullptr);
     raised.push_back(bought);
     EXPECT_EQ(Gold(), 0) << "the paintings still charge";
-    EXPECT_EQ(Levels().GetUpgradeNumByCharacter(Hero().CharacterId), 2) << "and count it";
+    EXPECT_EQ(Levels().GetUpgradeNumByCharacter(Hero().CharacterId()), 2) << "and count it";
     for (const StatUpgradeData* stat : raised)
         EXPECT_EQ(stat->GetCurrentLevel(), stat->MaxLevel());
     EXPECT_FALSE(drops.HasUpgrade());
@@ -127,7 +127,7 @@ TEST_F(SoulUpgrades, APaintingPurchaseChargesRaisesAndCountsForTheHeroAndIsSaved
     for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades())
         levels += stat->GetCurrentLevel();
     Relaunch();
-    EXPECT_EQ(Levels().GetUpgradeNumByCharacter(Hero().CharacterId), 3);
+    EXPECT_EQ(Levels().GetUpgradeNumByCharacter(Hero().CharacterId()), 3);
     int saved = 0;
     for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades())
         saved += stat->GetCurrentLevel();

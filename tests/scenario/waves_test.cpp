@@ -79,12 +79,12 @@ TEST_F(Waves, AWaveKeepsToItsWindowAndWaitsOutAPause) {
     RunTo(0);
     Leap(59);
     EXPECT_EQ(CountOf("post"), 0);
-    EXPECT_FALSE(StorageService::Instance().FoundEnemies().DidFindEnemy(Kind("post").CharacterId));
+    EXPECT_FALSE(StorageService::Instance().FoundEnemies().DidFindEnemy(Kind("post").CharacterId()));
 
     RunTo(60.1f);
     const int born = CountOf("post");
     EXPECT_GT(born, 0);
-    EXPECT_TRUE(StorageService::Instance().FoundEnemies().DidFindEnemy(Kind("post").CharacterId));
+    EXPECT_TRUE(StorageService::Instance().FoundEnemies().DidFindEnemy(Kind("post").CharacterId()));
 
     Scenario().Get<WavesDataComponent>().IsPaused = true;
     RunFrames(5);

@@ -11,7 +11,7 @@ void CharacterCounter::Add(const CharacterData& kind) {
 
 void CharacterCounter::Remove(const CharacterData& kind) {
     const auto found = _dictionary.find(&kind);
-    if (found == _dictionary.end()) throw Error("No {0} has been counted", kind.CharacterId);
+    if (found == _dictionary.end()) throw Error("No {0} has been counted", kind.CharacterId());
     --found->second;
     OnTotalCountChange.Raise(--_totalCount);
 }

@@ -29,17 +29,17 @@ constexpr Color HealthBarColor{185 / 255.f, 0, 0, 1};
 } // namespace
 
 void CharacterData::Describe(Fields& fields) {
-    fields("characterId", CharacterId).Required();
+    fields("characterId", _characterId).Required();
     fields("characterName", _characterName);
-    fields("nameKey", NameKey);
-    fields("maxHealth", MaxHealth).AtLeast(0);
-    fields("movementSpeed", MovementSpeed).AtLeast(0);
+    fields("nameKey", _nameKey);
+    fields("maxHealth", _maxHealth).AtLeast(0);
+    fields("movementSpeed", _movementSpeed).AtLeast(0);
     fields("knockbackImmunity", _knockbackImmunity);
     fields("canGoThroughObstacles", _canGoThroughObstacles);
     fields("movementType", _movementType);
     fields("collider", _collider);
 
-    fields("animations", Animations).Required();
+    fields("animations", _animations).Required();
     fields("useQuadRenderer", _useQuadRenderer);
     fields("template", _template);
     fields("height", _height);
@@ -65,7 +65,7 @@ void CharacterData::Describe(Fields& fields) {
 }
 
 AssetRef<SheetAnimationSo> CharacterData::IdleAnimation() const {
-    return Animations->IdleAnimation();
+    return _animations->IdleAnimation();
 }
 
 AssetRef<Sprite> CharacterData::PreviewSprite() const {
@@ -78,7 +78,7 @@ std::shared_ptr<IPoolObject> CharacterData::CreatePoolEntity() {
 
 Entity CharacterData::CreateCharacter(AssetRef<CharacterAnimations> animations, Vec2 position) {
     const Entity entity = EntityFactory::CreateEmptyEntity();
-    entity.Set(CharacterIdComponent{CharacterId});
+    entity.Set(CharacterIdComponent{_characterId});
     entity.Set(PositionComponent(position));
     if (_useQuadRenderer) {
         entity.Get<RenderQuad>();
@@ -98,9 +98,9 @@ Entity CharacterData::CreateCharacter(AssetRef<CharacterAnimations> animations, 
 }
 
 void CharacterData::SetupStats(Entity entity) const {
-    entity.Set(MaxHealthComponent(static_cast<float>(MaxHealth)));
-    entity.Set(HealthComponent{static_cast<float>(MaxHealth)});
-    entity.Set(SpeedComponent(MovementSpeed));
+    entity.Set(MaxHealthComponent(static_cast<float>(_maxHealth)));
+    entity.Set(HealthComponent{static_cast<float>(_maxHealth)});
+    entity.Set(SpeedComponent(_movementSpeed));
     entity.Set(ForceComponent(100));
     entity.Get<LivesComponent>();
 }

@@ -23,27 +23,28 @@ class CharacterData : public PoolEntityData<PoolGameObject> {
 public:
     void Describe(Fields& fields) override;
     // At the origin and without a team: see MonoFactory.
-    Entity CreateEntity() override { return CreateCharacter(Animations, {}); }
+    Entity CreateEntity() override { return CreateCharacter(_animations, {}); }
+
+    int MaxHealth() const { return _maxHealth; }
+    float MovementSpeed() const { return _movementSpeed; }
+    const LocalizationKey& NameKey() const { return _nameKey; }
+    const AssetRef<CharacterAnimations>& Animations() const { return _animations; }
+    // The save and the statistics know it by this.
+    const std::string& CharacterId() const { return _characterId; }
+    void CharacterId(std::string characterId) { _characterId = std::move(characterId); }
+    // Of its picture in the menus.
+    Vec2 PreviewImageOffset() const { return _previewImageOffset; }
+    float PreviewImageScale() const { return _previewImageScale; }
 
     // The key's text, or the plain name where that text is empty.
     std::string CharacterName() const {
-        std::string name = NameKey ? NameKey.GetString() : std::string();
+        std::string name = _nameKey ? _nameKey.GetString() : std::string();
         return name.empty() ? _characterName : name;
     }
     AssetRef<SheetAnimationSo> IdleAnimation() const;
     AssetRef<Sprite> PreviewSprite() const;
     // For the characters made from here on.
-    void SetMexHealth(int value) { MaxHealth = value; }
-
-    std::string CharacterId; // The save and the statistics know it by this.
-    LocalizationKey NameKey;
-    int MaxHealth = 0;
-    float MovementSpeed = 0;
-    AssetRef<CharacterAnimations> Animations;
-
-    // Of its picture in the menus.
-    Vec2 PreviewImageOffset() const { return _previewImageOffset; }
-    float PreviewImageScale() const { return _previewImageScale; }
+    void SetMexHealth(int value) { _maxHealth = value; }
 
 protected:
     PoolSettings GetPoolSettings() const override { return {}; }
@@ -53,12 +54,7 @@ protected:
     Entity CreateCharacter(AssetRef<CharacterAnimations> animations, Vec2 position);
     virtual void SetupStats(Entity entity) const;
 
-    ColliderComponent _collider{};
-    float _healthBarYOffset = 0;
-
 private:
-    Vec2 _previewImageOffset{};
-    float _previewImageScale = 1;
     void SetupSpriteView(Entity entity, Vec2 position);
     void SetupLooks(Entity entity, AssetRef<CharacterAnimations> animations) const;
     void SetupBody(Entity entity) const;
@@ -66,28 +62,43 @@ private:
     void CreateLivesView(Entity entity) const;
 
     std::string _characterName;
+    LocalizationKey _nameKey;
+    int _maxHealth = 0;
+    float _movementSpeed = 0;
     float _knockbackImmunity = 0;
     bool _canGoThroughObstacles = false;
     MovementSpace _movementType = MovementSpace::Ground;
-
-    bool _useQuadRenderer = true; // Otherwise it is a pooled copy of the template.
-    Template<GameObject> _template;
     float _height = 0;
-    float _scale = 1;
-    Color _tint{1, 1, 1, 1};
-    std::optional<HitFlash> _hitFlash; // The run's otherwise.
-    bool _rotateToTarget = true;
-    bool _useOutline = false;
-    Color _defaultOutlineColor{};
-    bool _overrideCorpseLifetime = false;
-    float _corpseLifetime = 10;
-
     bool _healthBar = false;
     float _width = 0.75f;
     float _healthBarHeight = 0.5f;
+
+protected:
+    float _healthBarYOffset = 0;
+
+private:
     bool _livesView = false;
     Vec2 _livesViewSize{1, 0.5f};
     Vec2 _livesViewLocalPositionOffset{0.4f, 1.7f};
+    bool _useQuadRenderer = true; // Otherwise it is a pooled copy of the template.
+    AssetRef<CharacterAnimations> _animations;
+    bool _overrideCorpseLifetime = false;
+    float _corpseLifetime = 10;
+    Color _tint{1, 1, 1, 1};
+    std::optional<HitFlash> _hitFlash; // The run's otherwise.
+    float _scale = 1;
+    bool _rotateToTarget = true;
+    bool _useOutline = false;
+    Color _defaultOutlineColor{};
+    Template<GameObject> _template;
+
+protected:
+    ColliderComponent _collider{};
+
+private:
+    std::string _characterId;
+    Vec2 _previewImageOffset{};
+    float _previewImageScale = 1;
 };
 
 } // namespace dravelund

@@ -11,7 +11,8 @@ void CharactersPool::Describe(Fields& fields) {
 }
 
 AssetRef<HeroData> CharactersPool::Find(const std::string& heroId) const {
-    const auto found = std::ranges::find(_characters, heroId, &HeroData::CharacterId);
+    const auto found =
+        std::ranges::find_if(_characters, [&](const auto& hero) { return hero->CharacterId() == heroId; });
     return found == _characters.end() ? nullptr : *found;
 }
 

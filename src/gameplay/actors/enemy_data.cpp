@@ -41,7 +41,7 @@ void EnemyData::Describe(Fields& fields) {
 Entity EnemyData::CreateEntity(Vec2 position) {
     if (!_ai) throw Error("AI State Machine is missing on {0}", Name());
 
-    const Entity enemy = CreateCharacter(Animations, position);
+    const Entity enemy = CreateCharacter(Animations(), position);
     enemy.Get<EnemyTag>();
     if (_drops) enemy.Set(DropsOnDeathComponent{_drops->Drops});
     if (_spawnOnDeathComponent) enemy.Set(*_spawnOnDeathComponent);

@@ -27,9 +27,9 @@ private:
     void SetupMusic(Entity enemy) const;
 
     dravelund::ActorType _actorType = dravelund::ActorType::Regular;
-    AssetRef<BaseAiBrain> _ai;
     AssetRef<DropTable> _drops;
-    std::optional<SpawnOnDeathComponent> _spawnOnDeathComponent;
+    std::optional<SpawnOnDeathComponent> _spawnOnDeathComponent; // Set only where it spawns on death.
+    AssetRef<BaseAiBrain> _ai;
     bool _playMusicOnCreate = false;
     bool _disableMusicOnDestroy = false;
     AssetRef<MusicClipSo> _musicClipSo;

@@ -31,8 +31,8 @@ void AddEmpty(Entity hero) {
 
 void HeroData::Describe(Fields& fields) {
     CharacterData::Describe(fields);
-    fields("descriptionKey", Description);
-    fields("criticalHitChance", CriticalHitChance).Between(0, 100);
+    fields("descriptionKey", _descriptionKey);
+    fields("criticalHitChance", _criticalHitChance).Between(0, 100);
     fields("criticalHitDamageMultiplier", _criticalHitDamageMultiplierComponent);
     fields("heroAbilitiesPool", _heroAbilitiesPool).Required();
     fields("fireElementDamage", _fireElementDamage);
@@ -49,7 +49,7 @@ void HeroData::Describe(Fields& fields) {
 }
 
 Entity HeroData::CreateEntity(const SkinData& skin, Vec2 position) {
-    return CreateHero(skin.Animations, skin.BerserkAnimations, position);
+    return CreateHero(skin.Animations(), skin.BerserkAnimations(), position);
 }
 
 Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations,
@@ -79,7 +79,7 @@ void HeroData::SetupStats(Entity hero) const {
     AddEmpty<CollectedCoinsComponent, CollectedKeysComponent, ExperienceComponent>(hero);
     hero.Set(ExperienceGainComponent(100));
     hero.Set(CooldownComponent(100));
-    hero.Set(CriticalHitChanceComponent(static_cast<float>(CriticalHitChance)));
+    hero.Set(CriticalHitChanceComponent(static_cast<float>(_criticalHitChance)));
     hero.Set(CriticalHitDamageMultiplierComponent(_criticalHitDamageMultiplierComponent));
     hero.Set(PickUpRangeComponent(PickUpRange));
     // A modifier does nothing to a stat that is missing, so those that start at 0 are there too; kill chance among
@@ -100,12 +100,13 @@ void HeroData::SetupDashAbility(Entity hero) const {
 }
 
 void HeroesRegistry::Describe(Fields& fields) {
-    fields("heroes", Heroes).Required();
+    fields("heroes", _heroes).Required();
     fields.Check([this] { return ValidateThatHeroesAreUnique(); }, "lists a hero twice");
 }
 
 bool HeroesRegistry::ValidateThatHeroesAreUnique() const {
-    return std::ranges::all_of(Heroes, [&](AssetRef<HeroData> hero) { return std::ranges::count(Heroes, hero) == 1; });
+    return std::ranges::all_of(_heroes,
+                               [&](AssetRef<HeroData> hero) { return std::ranges::count(_heroes, hero) == 1; });
 }
 
 } // namespace dravelund

@@ -20,17 +20,17 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Entity CreateEntity() override { return CreateHero(Animations, _berserkAnimations, {}); }
+    Entity CreateEntity() override { return CreateHero(Animations(), _berserkAnimations, {}); }
     Entity CreateEntity(const SkinData& skin, Vec2 position = {});
 
+    const LocalizationKey& Description() const { return _descriptionKey; }
     // The first of its start abilities, if it has any.
     AssetRef<AbilityData> HeroUniqueAbility() const { return _startAbilities.empty() ? nullptr : _startAbilities[0]; }
-    bool HasBerserkAnimations() const { return bool(_berserkAnimations); }
     // Its own abilities, offered at its level-ups.
     const std::vector<AssetRef<AbilityData>>& HeroAbilitiesPool() const { return _heroAbilitiesPool; }
-
-    LocalizationKey Description;
-    int CriticalHitChance = 5;
+    // May be empty.
+    const AssetRef<dravelund::DashAbilityConfig>& DashAbilityConfig() const { return _dashAbilityConfig; }
+    int CriticalHitChance() const { return _criticalHitChance; }
     // In percent points, on top of 100.
     int FireDamage() const { return _fireElementDamage; }
     int ColdDamage() const { return _coldElementDamage; }
@@ -38,8 +38,7 @@ public:
     int BloodDamage() const { return _bloodElementDamage; }
     // Whether it reads the aiming stick.
     bool AddAimingComponent() const { return _addAimingComponent; }
-    // May be empty.
-    const AssetRef<dravelund::DashAbilityConfig>& DashAbilityConfig() const { return _dashAbilityConfig; }
+    bool HasBerserkAnimations() const { return bool(_berserkAnimations); }
 
 private:
     Entity CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations,
@@ -48,16 +47,18 @@ private:
     // Only where it has a dash.
     void SetupDashAbility(Entity hero) const;
 
+    LocalizationKey _descriptionKey;
+    int _criticalHitChance = 5;
+    float _criticalHitDamageMultiplierComponent = 2.5f;
+    std::vector<AssetRef<AbilityData>> _heroAbilitiesPool;
     int _fireElementDamage = 0, _coldElementDamage = 0, _magicElementDamage = 0, _bloodElementDamage = 0;
+    AssetRef<CharacterAnimations> _berserkAnimations; // Whether it has any is whether this is set.
     bool _addAimingComponent = false;
+    std::vector<AssetRef<AbilityData>> _startAbilities;
+    std::vector<AssetRef<ArtefactData>> _startArtefacts;
     AssetRef<dravelund::DashAbilityConfig> _dashAbilityConfig;
     AssetRef<ExpandZoneWeaponLogic> _levelUpExpandZoneWeaponLogic;
     AssetRef<EvasionEffectComponentData> _evasionEffectComponent;
-    float _criticalHitDamageMultiplierComponent = 2.5f;
-    std::vector<AssetRef<AbilityData>> _heroAbilitiesPool;
-    AssetRef<CharacterAnimations> _berserkAnimations;
-    std::vector<AssetRef<AbilityData>> _startAbilities;
-    std::vector<AssetRef<ArtefactData>> _startArtefacts;
 };
 
 // The heroes that can be played.
@@ -66,7 +67,10 @@ public:
     void Describe(Fields& fields) override;
     bool ValidateThatHeroesAreUnique() const;
 
-    std::vector<AssetRef<HeroData>> Heroes;
+    const std::vector<AssetRef<HeroData>>& Heroes() const { return _heroes; }
+
+private:
+    std::vector<AssetRef<HeroData>> _heroes;
 };
 
 } // namespace dravelund

@@ -11,8 +11,8 @@ void SkinData::Describe(Fields& fields) {
     fields("skinId", _skinId).Required().Unique("skins");
     fields("nameKey", _skinNameLocalizationKey);
     fields("descriptionKey", _skinDescriptionLocalizationKey);
-    fields("animations", Animations).Required();
-    fields("berserkAnimations", BerserkAnimations);
+    fields("animations", _animations).Required();
+    fields("berserkAnimations", _berserkAnimations);
 }
 
 void SkinCollection::Describe(Fields& fields) {
@@ -26,7 +26,7 @@ void CharactersSkinRegistry::Describe(Fields& fields) {
 
 AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const HeroData& hero) const {
     if (const SkinCollection* collection = FindCollection(hero)) return collection->DefaultSkin();
-    Log::Error("Default Skins Not Found: {0}", hero.CharacterId);
+    Log::Error("Default Skins Not Found: {0}", hero.CharacterId());
     return nullptr;
 }
 
@@ -38,7 +38,7 @@ AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const std::string& her
 
 std::vector<AssetRef<SkinData>> CharactersSkinRegistry::GetAvailableSkins(const HeroData& hero) const {
     if (const SkinCollection* collection = FindCollection(hero)) return collection->Skins();
-    Log::Error("Skins Not Found: {0}", hero.CharacterId);
+    Log::Error("Skins Not Found: {0}", hero.CharacterId());
     return {};
 }
 
@@ -70,7 +70,7 @@ const SkinCollection* CharactersSkinRegistry::FindCollection(const HeroData& her
 
 const SkinCollection* CharactersSkinRegistry::FindCollection(const std::string& heroId) const {
     for (const auto& [hero, collection] : _skinsDictionary)
-        if (hero->CharacterId == heroId) return &collection;
+        if (hero->CharacterId() == heroId) return &collection;
     return nullptr;
 }
 

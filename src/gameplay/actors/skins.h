@@ -16,20 +16,21 @@ class SkinData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    bool HasBerserkAnimations() const { return bool(BerserkAnimations); }
-
     // The save knows it by this.
     const std::string& SkinId() const { return _skinId; }
     const LocalizationKey& SkinNameLocalizationKey() const { return _skinNameLocalizationKey; }
     const LocalizationKey& SkinDescriptionLocalizationKey() const { return _skinDescriptionLocalizationKey; }
-
-    AssetRef<CharacterAnimations> Animations;
-    AssetRef<CharacterAnimations> BerserkAnimations;
+    const AssetRef<CharacterAnimations>& Animations() const { return _animations; }
+    bool HasBerserkAnimations() const { return bool(_berserkAnimations); }
+    // For the massacre; may be empty.
+    const AssetRef<CharacterAnimations>& BerserkAnimations() const { return _berserkAnimations; }
 
 private:
     std::string _skinId;
     LocalizationKey _skinNameLocalizationKey;
     LocalizationKey _skinDescriptionLocalizationKey;
+    AssetRef<CharacterAnimations> _animations;
+    AssetRef<CharacterAnimations> _berserkAnimations;
 };
 
 class SkinCollection {

@@ -124,7 +124,7 @@ void KillEnemyAchievementData::Describe(Fields& fields) {
 }
 
 const std::string& KillEnemyAchievementData::EnemyId() const {
-    return _targetEnemy->CharacterId;
+    return _targetEnemy->CharacterId();
 }
 
 void KillEnemyAchievementData::AddProgress(AchievementRecords records) {
@@ -141,7 +141,7 @@ void HeroAchievementData::Describe(Fields& fields) {
 }
 
 const std::string& HeroAchievementData::HeroId() const {
-    return _targetHero->CharacterId;
+    return _targetHero->CharacterId();
 }
 
 void CompleteStageAchievementData::AddProgress(AchievementRecords records) {

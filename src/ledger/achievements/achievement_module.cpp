@@ -124,7 +124,7 @@ public:
     void Run() override {
         if (_filter.IsEmpty() || !_gameStartupService.Hero()) return;
         CompleteStageAchievementData* achievement =
-            _completeStageAchievementDictionary.Find(_gameStartupService.Hero()->CharacterId);
+            _completeStageAchievementDictionary.Find(_gameStartupService.Hero()->CharacterId());
         if (achievement && achievement->Progress(Records()) == _stageIndex)
             AddOne<CompleteCompleteStageAchievementEvent>(Worlds().ScenarioWorld(), Records(), *achievement);
     }

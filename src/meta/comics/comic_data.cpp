@@ -19,12 +19,12 @@ AssetRef<ComicData> ComicRegistry::GetComicData(const HeroData& hero) {
     if (!_isInitialized) {
         std::unordered_map<std::string, AssetRef<ComicData>> byId;
         for (const auto& [owner, comic] : _dictionary)
-            if (owner && !byId.emplace(owner->CharacterId, comic).second)
-                throw Error("Two heroes of the comics have the id {0}", owner->CharacterId);
+            if (owner && !byId.emplace(owner->CharacterId(), comic).second)
+                throw Error("Two heroes of the comics have the id {0}", owner->CharacterId());
         _comicDictionary = std::move(byId);
         _isInitialized = true;
     }
-    const auto found = _comicDictionary.find(hero.CharacterId);
+    const auto found = _comicDictionary.find(hero.CharacterId());
     return found == _comicDictionary.end() ? nullptr : found->second;
 }
 

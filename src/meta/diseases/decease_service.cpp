@@ -42,7 +42,7 @@ IDeceaseService::Diseases DeceaseService::ForceGetDeceases(const HeroData& hero)
         return Diseases(ScriptedCardCount, _configuration.ScriptedDiseases[given]);
 
     auto pool = _configuration.Deceases.Deceases;
-    for (const std::string& carried : saved.GetDeceases(hero.CharacterId)) {
+    for (const std::string& carried : saved.GetDeceases(hero.CharacterId())) {
         const auto entry = std::ranges::find(pool, carried, [](const auto& card) { return card.Item->DiseaseId(); });
         if (entry != pool.end()) pool.erase(entry);
     }
@@ -61,7 +61,7 @@ void DeceaseService::AddSelectedGameDisease(const HeroData& hero, const Diseases
     std::vector<std::string> ids;
     for (const auto disease : diseases)
         ids.push_back(disease->DiseaseId());
-    saved.AddDeceases(hero.CharacterId, ids);
+    saved.AddDeceases(hero.CharacterId(), ids);
     saved.SetGameResultGiven(true);
     saved.SetGivenDiseasesAmount(ClampedSum(saved.GivenDiseasesAmount(), static_cast<int>(diseases.size())));
     for (const std::string& id : ids)
@@ -70,7 +70,7 @@ void DeceaseService::AddSelectedGameDisease(const HeroData& hero, const Diseases
 }
 
 void DeceaseService::RemoveDisease(const HeroData& hero, const BaseDisease& disease) {
-    _storage.DiseaseStorageProvider().RemoveDecease(hero.CharacterId, disease.DiseaseId());
+    _storage.DiseaseStorageProvider().RemoveDecease(hero.CharacterId(), disease.DiseaseId());
     _storage.SaveAll();
 }
 

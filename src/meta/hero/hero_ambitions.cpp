@@ -31,7 +31,7 @@ float Ambition::GetExperienceRequirement(const AmbitionStage& stage) const {
 HeroAmbitions::HeroAmbitions(HeroAmbitionsStorageData& progress, const std::vector<AssetRef<AmbitionSo>>& assets,
                              const HeroData& hero)
     : _storageData(progress), _hero(hero) {
-    if (assets.empty()) throw Error("The hero {0} has no ambitions", hero.CharacterId);
+    if (assets.empty()) throw Error("The hero {0} has no ambitions", hero.CharacterId());
     for (const AssetRef<AmbitionSo> asset : assets)
         _ambitions.push_back(
             {static_cast<int>(_ambitions.size()), _ambitions.empty() ? 0 : GetMaxAmbitionRequirement(), asset});
@@ -84,7 +84,7 @@ bool HeroAmbitions::UpgradeAmbition(const Ambition* ambition) {
         return false;
     }
     if (const auto analytics = AnalyticsService::Instance())
-        analytics->SendEvent(AmbitionUnlockedAnalyticsEvent(ambition->Idx, _hero.CharacterId));
+        analytics->SendEvent(AmbitionUnlockedAnalyticsEvent(ambition->Idx, _hero.CharacterId()));
 
     Ambition& current = _ambitions[_currentIdx];
     if (current.CurrentStageIdx < Ambition::GetMaxStageIdx()) {

@@ -36,7 +36,7 @@ HeroMind& MindService::GetHeroMind(HeroData& hero) {
 
 std::unique_ptr<HeroMind> MindService::CreateHeroMind(HeroData& hero) {
     HeroMindStorageData& record = _storage.MindStorageProvider().GetOrCreateHeroMind(
-        hero.CharacterId, _thoughtsNarrativeProvider.TextCountsOf(hero));
+        hero.CharacterId(), _thoughtsNarrativeProvider.TextCountsOf(hero));
     return std::make_unique<HeroMind>(hero, record, _ambitionsRegistry, _recipesRegistry, _thoughtGenerator,
                                       _thoughtsGenerationSettings, _storage);
 }
@@ -55,7 +55,7 @@ void MindService::TurnToDust(HeroMind& mind, ThoughtPtr thought) {
 std::vector<ThoughtPtr> MindService::FinishRun(HeroData& hero) {
     HeroMind* mind = Find(hero);
     if (!mind) {
-        Log::Error("Missing {0}'s mind", hero.CharacterId);
+        Log::Error("Missing {0}'s mind", hero.CharacterId());
         return {};
     }
     const auto extra = FindModifier<ExtraAmbitionExperienceMindModifier>(hero);
@@ -100,7 +100,7 @@ MindModifiers MindService::GetUnlockedAndRelevantModifiersFor(const HeroData& he
 void MindService::BuildMinds() {
     _minds.clear();
     UnlockMindSlot(FreeSlot);
-    for (const auto hero : _heroesRegistry.Heroes)
+    for (const auto hero : _heroesRegistry.Heroes())
         GetHeroMind(*hero);
 }
 

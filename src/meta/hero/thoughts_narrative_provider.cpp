@@ -196,7 +196,7 @@ ThoughtsNarrativeProvider::GetRandomThought(const std::vector<AssetRef<HeroData>
 
 const HeroThoughts* ThoughtsNarrativeProvider::GetThoughtsFor(const HeroData& hero) const {
     const HeroThoughts* thoughts = FindThoughts(hero);
-    if (!thoughts) Log::Error("Missing hero thoughts {0}", hero.CharacterId);
+    if (!thoughts) Log::Error("Missing hero thoughts {0}", hero.CharacterId());
     return thoughts;
 }
 

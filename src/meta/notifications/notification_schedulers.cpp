@@ -44,9 +44,9 @@ void StockpileNotificationScheduler::ConfigureNotifications() const {
 }
 
 void NarrativeThoughtsNotificationScheduler::ConfigureNotifications() const {
-    std::vector<AssetRef<HeroData>> heroes = _heroes.Heroes;
+    std::vector<AssetRef<HeroData>> heroes = _heroes.Heroes();
     std::erase_if(heroes,
-                  [&](AssetRef<HeroData> hero) { return !_storage.HeroesProvider().IsUnlocked(hero->CharacterId); });
+                  [&](AssetRef<HeroData> hero) { return !_storage.HeroesProvider().IsUnlocked(hero->CharacterId()); });
     if (heroes.empty()) heroes = {_configuration.Hero()};
     // This launch has not been counted yet.
     const bool isSecondLaunch = _storage.User().Data().SessionsCount == 1;
@@ -57,7 +57,7 @@ void NarrativeThoughtsNotificationScheduler::ConfigureNotifications() const {
         const auto [hero, text] = isSecondLaunch && day < std::ssize(first)
                                       ? std::pair(_configuration.Hero(), first[day])
                                       : _thoughts.GetRandomThought(heroes);
-        Plan(_provider, NotificationsIds::GetNarrativeNotification(day), hero->NameKey.GetString(), text.GetString(),
+        Plan(_provider, NotificationsIds::GetNarrativeNotification(day), hero->NameKey().GetString(), text.GetString(),
              time);
     }
 }

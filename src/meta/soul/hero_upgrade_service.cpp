@@ -11,18 +11,18 @@
 namespace dravelund {
 
 bool HeroUpgradeService::IsAnyHeroUpgradeAvailableAndAffordable() const {
-    return std::ranges::any_of(_heroes.Heroes, [this](auto hero) { return IsUpgradeAvailableAndAffordable(*hero); });
+    return std::ranges::any_of(_heroes.Heroes(), [this](auto hero) { return IsUpgradeAvailableAndAffordable(*hero); });
 }
 
 bool HeroUpgradeService::IsAnyHeroesMindUpgradeAvailable() const {
-    return std::ranges::any_of(_heroes.Heroes, [this](auto hero) {
+    return std::ranges::any_of(_heroes.Heroes(), [this](auto hero) {
         const HeroAmbitions& ambitions = _minds.GetHeroMind(*hero).Ambitions;
         return ambitions.CanUpgradeAmbition(ambitions.CurrentAmbition());
     });
 }
 
 bool HeroUpgradeService::IsUpgradeAvailable(const HeroData& hero) const {
-    return _storage.StatUpgradeLevels().GetUpgradeNumByCharacter(hero.CharacterId) < _caps.GetMaxLevel(hero);
+    return _storage.StatUpgradeLevels().GetUpgradeNumByCharacter(hero.CharacterId()) < _caps.GetMaxLevel(hero);
 }
 
 bool HeroUpgradeService::IsUpgradeAvailableAndAffordable(const HeroData& hero) const {

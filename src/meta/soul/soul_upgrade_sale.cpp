@@ -21,13 +21,13 @@ void RaiseSoulStat(const StatUpgradeData& stat) {
 const StatUpgradeData* PaintingUpgradeSale::TryBuy(const HeroData& hero) {
     StatUpgradeLevelsProvider& levels = _storage.StatUpgradeLevels();
     const int soulLevel = levels.UpgradesCount();
-    const int heroLevel = levels.GetUpgradeNumByCharacter(hero.CharacterId);
+    const int heroLevel = levels.GetUpgradeNumByCharacter(hero.CharacterId());
     const int cost = _costs.GetUpgradeCost(soulLevel);
     if (!_storage.Wallet().CanAfford(IHeroUpgradeService::UPGRADE_CURRENCY, cost)) return nullptr;
     const StatUpgradeData& stat = _drops.GetUpgradeData(soulLevel);
     _storage.Wallet().Take(IHeroUpgradeService::UPGRADE_CURRENCY, cost);
     RaiseSoulStat(stat);
-    levels.IncreaseUpgradeNumByCharacter(hero.CharacterId);
+    levels.IncreaseUpgradeNumByCharacter(hero.CharacterId());
     _storage.SaveAll();
     _analytics.SendEvent(MetaUpgradeUnlockedAnalyticsEvent(heroLevel));
     return &stat;

@@ -34,7 +34,7 @@ void GameStartupService::SetHeatConfiguration(dravelund::HeatConfiguration confi
 
 void GameStartupService::SetHero(HeroData& hero) {
     _choice.Hero = hero;
-    _storage.HeroesProvider().SetSelectedHeroId(hero.CharacterId);
+    _storage.HeroesProvider().SetSelectedHeroId(hero.CharacterId());
     _storage.SaveAll();
     ChooseScenarioFor(hero);
     ChangedEvent.Raise();
@@ -74,7 +74,7 @@ AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const HeroData
 
 AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const std::string& heroId) const {
     for (const auto& [hero, scenario] : _scenarios.HeroToStoryScenarioRule())
-        if (hero->CharacterId == heroId) return scenario;
+        if (hero->CharacterId() == heroId) return scenario;
     return nullptr;
 }
 
@@ -89,8 +89,8 @@ bool GameStartupService::IsImmortalChestRun() const {
 void GameStartupService::ChooseScenarioFor(const HeroData& hero) {
     const HeroesProvider& heroes = _storage.HeroesProvider();
     const auto story = TryGetHeroStoryScenario(hero);
-    if (!story || !heroes.HeroDataExists(hero.CharacterId)) return;
-    if (heroes.GetHeroData(hero.CharacterId)->StoryModeData.CompletedStageNumber < story->StagesCount())
+    if (!story || !heroes.HeroDataExists(hero.CharacterId())) return;
+    if (heroes.GetHeroData(hero.CharacterId())->StoryModeData.CompletedStageNumber < story->StagesCount())
         return SetRunScenario(story);
     SetRunScenario(_descent.GetSelectedWorld().RunScenario());
     SetHeatConfiguration(_heat.GetHeatConfiguration(_descent.GetSelectedWorldIdx()));

@@ -50,7 +50,7 @@ std::vector<AssetRef<SkinData>> HeroSkinsService::GetAvailableSkins(const HeroDa
 
 // A saved skin that no longer exists must not keep the game from starting.
 AssetRef<SkinData> HeroSkinsService::GetSelectedSkin(const HeroData& hero) const {
-    const std::string& id = _storage.HeroesProvider().GetSelectedSkinId(hero.CharacterId);
+    const std::string& id = _storage.HeroesProvider().GetSelectedSkinId(hero.CharacterId());
     const AssetRef<SkinData> saved = id.empty() ? nullptr : _registry.GetSkin(id);
     return saved ? saved : _registry.GetDefaultSkin(hero);
 }

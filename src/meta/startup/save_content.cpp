@@ -53,7 +53,7 @@ std::vector<std::string> SaveContent::HeroIds() const {
     std::vector<std::string> ids;
     ids.reserve(_heroesPool.Characters().size());
     for (const AssetRef<HeroData> hero : _heroesPool.Characters())
-        ids.push_back(hero->CharacterId);
+        ids.push_back(hero->CharacterId());
     return ids;
 }
 
@@ -61,7 +61,7 @@ std::vector<std::string> SaveContent::ShopHeroIds() const {
     std::vector<std::string> ids;
     ids.reserve(_heroes.Characters().size());
     for (const auto& [hero, offer] : _heroes.Characters())
-        ids.push_back(hero->CharacterId);
+        ids.push_back(hero->CharacterId());
     return ids;
 }
 
@@ -107,7 +107,7 @@ void SaveContent::AddAchievementEntries(AchievementsData& data) const {
 
     if (const auto killAll = achievements.KillAllEnemiesAchievementData())
         for (const auto& enemy : killAll->TargetEnemies())
-            AddMissing(data.KillAllEnemiesAchievementStorageData.KilledEnemyDictionary, enemy->CharacterId);
+            AddMissing(data.KillAllEnemiesAchievementStorageData.KilledEnemyDictionary, enemy->CharacterId());
     for (const auto& achievement : achievements.AbilityAchievementsData())
         AddMissing(data.AbilityLevelAchievementsStorageData, achievement->AbilityId());
     if (const auto upgradeAll = achievements.UpgradeAllAbilitiesAchievementData())

@@ -15,7 +15,7 @@ void SelectSavedHero(const CharactersPool& pool, IStorageService& storage, IGame
                      const IHeroSkinsService& skins) {
     const std::string selectedId = storage.HeroesProvider().SelectedHeroId();
     const auto selected =
-        std::ranges::find_if(pool.Characters(), [&](auto hero) { return hero->CharacterId == selectedId; });
+        std::ranges::find_if(pool.Characters(), [&](auto hero) { return hero->CharacterId() == selectedId; });
     HeroData& hero = *(selected != pool.Characters().end() ? *selected : pool.Characters().at(0));
     startup.SetHero(hero);
     startup.SetHeroSkin(*skins.GetSelectedSkin(hero));

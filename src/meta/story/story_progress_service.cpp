@@ -13,7 +13,7 @@ void StoryModeRewardData::Describe(Fields& fields) {
 AssetRef<CurrencyGameItemData> StoryModeRewardData::Get2StageReward(const std::string& heroId) {
     if (!_initialized) {
         for (const auto& [hero, reward] : _2StageRewardDictionary)
-            if (hero) _byHeroId[hero->CharacterId] = reward;
+            if (hero) _byHeroId[hero->CharacterId()] = reward;
         _initialized = true;
     }
     const auto found = _byHeroId.find(heroId);

@@ -117,7 +117,7 @@ private:
         if (run.GameMode() != GameModeEnum::Story) return;
         const auto hero = _start.Hero();
         IStorageService& storage = Injected<IStorageService>();
-        HeroStorageData* record = hero ? storage.HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;
+        HeroStorageData* record = hero ? storage.HeroesProvider().GetHeroData(hero->CharacterId()) : nullptr;
         if (!record) return;
         const int stageNumber = _tracker->GameProgression.GetStageIndex() + 1;
         if (stageNumber < record->StoryModeData.CompletedStageNumber) return;

@@ -117,8 +117,8 @@ Routine ImmortalChestRule::Corpses(const CameraController& camera) {
 
 void ImmortalChestRule::SpawnRandomCorpse(const CameraController& camera) const {
     const CharacterData& character = *SampleOne(_corpsesData);
-    if (!character.Animations || !character.Animations->DeathAnimation()) return;
-    const Entity corpse = _deathEffectPool->CreateDeathEffect(character.Animations->DeathAnimation()->Animation(),
+    if (!character.Animations() || !character.Animations()->DeathAnimation()) return;
+    const Entity corpse = _deathEffectPool->CreateDeathEffect(character.Animations()->DeathAnimation()->Animation(),
                                                               engine::Color::White, 1, false, true, CorpseLifetime);
     if (corpse.IsDead()) return;
     corpse.Del<DestroyOnExitWorldSpaceTag>();

@@ -89,7 +89,7 @@ void JoystickThumbSelectionRule::ApplyRule(const ScenarioRuleContext& context) {
     const auto hero = context.Start.Hero();
     if (!hero) return;
     for (const auto& [key, sprite] : _thumbs) {
-        if (key->CharacterId != hero->CharacterId) continue;
+        if (key->CharacterId() != hero->CharacterId()) continue;
         if (sprite) Globals<SetMovementJoystickThumbEvent>::Publish(context.Worlds.GuiWorld(), {sprite});
         return;
     }

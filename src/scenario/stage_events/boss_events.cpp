@@ -57,7 +57,7 @@ void BossEvent::SpawnBoss() {
                    .Count = 1,
                    .SpawnPositions = {GetSpawnPosition()},
                    .SpawnCallback = [this, keep = KeepAlive()](Entity boss) { BossSpawnCallback(boss); }});
-    Globals<EnemyEncounteredEvent>::PublishDelayed(scenario, {ActorType::Boss, _bossData->CharacterId});
+    Globals<EnemyEncounteredEvent>::PublishDelayed(scenario, {ActorType::Boss, _bossData->CharacterId()});
     if (_notification)
         Globals<ShowNotificationEvent>::PublishDelayed(Run().Worlds.GuiWorld(), {_notification->Share()});
 }

@@ -51,7 +51,7 @@ void BaseWavePart::Initialize(AssetRef<dravelund::EnemyData> enemyData, dravelun
 }
 
 float BaseWavePart::EnemyHealth() const {
-    return EnemyData ? static_cast<float>(EnemyData->MaxHealth) : 0;
+    return EnemyData ? static_cast<float>(EnemyData->MaxHealth()) : 0;
 }
 
 void PeriodicWavePart::Describe(Fields& fields) {

@@ -64,7 +64,7 @@ private:
         for (const auto part : wave.WaveParts)
             if (part->EnemyData)
                 Globals<EnemyEncounteredEvent>::PublishDelayed(World(),
-                                                               {ActorType::Regular, part->EnemyData->CharacterId});
+                                                               {ActorType::Regular, part->EnemyData->CharacterId()});
         if (const auto& hook = OnWaveChange()) hook(wave.WaveName);
     }
 

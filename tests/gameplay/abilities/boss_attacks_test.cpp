@@ -16,6 +16,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/run_events.h"
+#include "gameplay/combat/stats/stat_modifier.h"
 #include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
@@ -297,6 +298,17 @@ TEST_F(BossAttacks, AnEggBesideTheBossHatchesIntoItsEnemiesUnlessItIsBrokenFirst
     RunSeconds(6.5);
     scenario.Run();
     EXPECT_EQ(requests.Count(), 1); // Only the first egg's.
+}
+
+TEST_F(BossAttacks, AnEggsHealthIsTheAbilitysWhateverShareOfTheirHealthEnemiesGain) {
+    Fire(*Content::Load<AbilityData>("abilities/bosses/vagrant/egg")->AbilityComponent.AbilityLogic);
+    RunFrames();
+    const auto laid = Filter<EnemyTag, HealthComponent>(*Game).Entities();
+    const auto egg = std::ranges::find_if(laid, [&](Entity enemy) { return enemy != Boss; });
+    ASSERT_NE(egg, laid.end());
+    MaxHealthModifier(1, StackingMethod::Multiplicative).Apply(*egg);
+    EXPECT_FLOAT_EQ(egg->Get<MaxHealthComponent>().GetClampedValue(), 60);
+    EXPECT_FLOAT_EQ(HealthOf(*egg), 60);
 }
 
 } // namespace

@@ -29,6 +29,14 @@ spiky_grenade: {type: GrenadeWeaponLogic, grenadeProjectile: abilities/grenade/g
                 shrapnelProjectile: abilities/bosses/arachnotron/spike_hit}
 spiky_western: {type: WesternWeaponLogic, westernWeaponProjectileData: abilities/bosses/arachnotron/spike_hit}
 blasting_spin: {type: SpinningLaserLogic, combatLaserProjectileData: abilities/sunray/ray}
+spiky_axe: {type: WhirlingAxeWeaponLogic, projectileData: abilities/bosses/arachnotron/spike_hit}
+spiky_revolver: {type: RevolverWeaponLogic, revolverProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_great_revolver: {type: RevolverWeaponLogic, revolverProjectile: shot, useUpgradedProjectiles: true,
+                       upgradedProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_shotgun: {type: ShotgunBaseWeaponLogic, projectile: abilities/bosses/arachnotron/spike_hit,
+                blastEffectData: abilities/shotgun/blast}
+spiky_railgun: {type: RailgunWeaponLogic, projectile: abilities/bosses/arachnotron/spike_hit,
+                blastEffectData: abilities/railgun/blast}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 voids: {type: VoidZoneWeaponLogic, projectile: abilities/void_zone/bomb, delayBetweenShots: 60}
 _fan:
@@ -69,8 +77,10 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
     EXPECT_EQ(Shots().size(), 3u);
 }
 
-TEST_F(Weapons, ThePlainShooterTheGrenadesShrapnelTheWesternAndTheSpinningLaserTakeOnlyPlainShots) {
-    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/blasting_spin"})
+TEST_F(Weapons, TheWeaponsOfPlainShotsTakeNoOtherKind) {
+    for (const char* logic :
+         {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/spiky_axe", "test/spiky_revolver",
+          "test/spiky_great_revolver", "test/spiky_shotgun", "test/spiky_railgun", "test/blasting_spin"})
         EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
             << logic;

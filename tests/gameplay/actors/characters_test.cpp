@@ -30,15 +30,15 @@ using namespace testing;
 using Characters = ActorsTest;
 
 TEST_F(Characters, EveryHeroSpawnsWithItsOwnNumbersAndFigure) {
-    for (const AssetRef<HeroData> data : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes) {
-        SCOPED_TRACE(data->CharacterId);
-        const Entity hero = NewHero(data->CharacterId, {2, 3});
-        EXPECT_EQ(HealthOf(hero), data->MaxHealth);
-        EXPECT_EQ(hero.Get<SpeedComponent>().GetClampedValue(), data->MovementSpeed);
+    for (const AssetRef<HeroData> data : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes()) {
+        SCOPED_TRACE(data->CharacterId());
+        const Entity hero = NewHero(data->CharacterId(), {2, 3});
+        EXPECT_EQ(HealthOf(hero), data->MaxHealth());
+        EXPECT_EQ(hero.Get<SpeedComponent>().GetClampedValue(), data->MovementSpeed());
         EXPECT_EQ(hero.Get<ColdDamageComponent>().GetClampedValue(), 100 + data->ColdDamage());
         EXPECT_EQ(hero.Get<FireDamageComponent>().GetClampedValue(), 100 + data->FireDamage());
         EXPECT_EQ(hero.Get<EvasionEffectComponent>().DefaultRadius, 0.3f);
-        EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, data->Animations);
+        EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, data->Animations());
         EXPECT_TRUE(HasDashCharge(hero));
         EXPECT_TRUE(hero.Has<CreateHealthBarEvent>());
         EXPECT_THAT(hero.Get<RefComponent<SpriteRenderer>>().Reference->GetTransform().Position2D(), IsAt(2, 3));
@@ -161,7 +161,7 @@ skins:
                 ElementsAre(HasSubstr("Default Skins Not Found: orphan"), HasSubstr("Skins Not Found: orphan")));
 
     const Entity hero = MonoFactory::CreatePlayer(*Content::Load<HeroData>("heroes/orphan/hero"), *red, {});
-    EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, red->Animations);
+    EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, red->Animations());
 }
 
 TEST_F(Characters, AWorldCellIsABackgroundSpriteOnTheGround) {

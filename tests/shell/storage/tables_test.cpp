@@ -57,7 +57,7 @@ TEST_F(Tables, EveryHeroCanBeReachedAndEverySoulUpgradeHasALevelToRaise) {
 
     int caps = 0;
     for (const auto& [hero, offer] : Services->Resolve<CharactersShopRegistry>().Characters()) {
-        EXPECT_LE(offer.SoulLevelRequirement(), caps) << hero->CharacterId;
+        EXPECT_LE(offer.SoulLevelRequirement(), caps) << hero->CharacterId();
         caps += Content::Load<StatUpgradeCharactersData>("heroes/registry/upgradeCaps")->GetMaxLevel(*hero);
     }
     EXPECT_LE(caps, levels);

@@ -46,7 +46,7 @@ protected:
         tutorial.ShopFeatureReceived = tutorial.ShopMenuUnlocked = tutorial.DailyRewardsUnlocked = true;
         const HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
         for (int i = 0; i < upgrades; ++i)
-            storage.StatUpgradeLevels().IncreaseUpgradeNumByCharacter(orphan.CharacterId);
+            storage.StatUpgradeLevels().IncreaseUpgradeNumByCharacter(orphan.CharacterId());
         storage.HeroesProvider().GetHeroData("orphan")->IsUnlocked = true;
         if (also) also();
         storage.SaveAll();
@@ -178,7 +178,7 @@ TEST_F(GuidedUnlocks, TheGameEventsOpenOnceHoweverManyPaintingsAreBoughtBeforeTh
     StatUpgradeLevelsProvider& levels = Storage().StatUpgradeLevels();
     const HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
     for (int level = 2; level <= 4; ++level) {
-        levels.IncreaseUpgradeNumByCharacter(orphan.CharacterId);
+        levels.IncreaseUpgradeNumByCharacter(orphan.CharacterId());
         levels.SetValueByEnum(StatEnum::Cooldown, level);
     }
     RunSeconds(1.5);

@@ -41,7 +41,7 @@ protected:
         wallet.Add(currency, amount);
     }
     static int Balance(CurrencyEnum currency) { return Storage().Wallet().GetCurrency(currency).Value(); }
-    static bool IsUnlocked(const HeroData& hero) { return Storage().HeroesProvider().IsUnlocked(hero.CharacterId); }
+    static bool IsUnlocked(const HeroData& hero) { return Storage().HeroesProvider().IsUnlocked(hero.CharacterId()); }
     void OpenSkins() {
         flow->EnterSkinSelection();
         ASSERT_EQ(flow->TakeSkins().size(), 3U);
@@ -70,7 +70,7 @@ TEST_F(HeroesScreenFlow, ALockedHeroIsOfferedForGoldAndBoughtOnceTheSoulLevelAnd
     EXPECT_EQ(Startup().Hero(), &Hero(0)) << "a locked hero is only previewed";
 
     for (int i = 0; i < 10; ++i)
-        Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId);
+        Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId());
     flow->PreviewHero(1, 0);
     ASSERT_TRUE(previewed->Offer->CanUnlock);
 
@@ -100,7 +100,7 @@ TEST_F(HeroesScreenFlow, AHeroPricedInKeysAsksForKeysWhenShort) {
     flow->EnterHeroSelection();
     ASSERT_EQ(flow->ShowHeroes(0), 0);
     for (int i = 0; i < 10; ++i)
-        Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId);
+        Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId());
     flow->PreviewHero(1, 0);
     ASSERT_TRUE(previewed && previewed->Offer && previewed->Offer->CanUnlock);
     GameProductData& product = *previewed->Offer->Product;

@@ -159,7 +159,7 @@ TEST_F(MenuHost, TheHeroInThePictureIsTheChosenOneInTheChosenSkinAndIdles) {
     const auto shows = [this](const std::string& skin) {
         RunSeconds(0.3);
         const AssetRef<Sprite> shown = Hub("Root/Picture/Art/Hero").GetComponent<engine::Image>()->GetSprite();
-        const auto& frames = Content::Load<SkinData>(skin)->Animations->IdleAnimation()->Animation().Frames;
+        const auto& frames = Content::Load<SkinData>(skin)->Animations()->IdleAnimation()->Animation().Frames;
         return shown && std::ranges::find(frames, shown) != frames.end();
     };
     EXPECT_TRUE(shows("heroes/orphan/defaultSkin"));

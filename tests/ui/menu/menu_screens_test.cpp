@@ -328,7 +328,7 @@ TEST_F(MenuScreens, TheHeroesHubsButtonsStandOnTheHillOfGravesAtEveryHeight) {
 // nothing, the open one opens the mind.
 TEST_F(MenuScreens, TheMindsButtonOpensTheMindOnlyWithoutItsLock) {
     const AssetRef<HeroData> hero = Resolve<IGameStartupService>().Hero();
-    Storage().HeroesProvider().GetHeroData(hero->CharacterId)->IsUnlocked = true;
+    Storage().HeroesProvider().GetHeroData(hero->CharacterId())->IsUnlocked = true;
     int opened = 0;
     for (const bool unlocked : {false, true}) {
         Storage().User().Data().TutorialProgressionData.MindUnlocked = unlocked;
@@ -374,7 +374,7 @@ TEST_F(MenuScreens, TheHeroesChooseOnlyWhenTheCentredCardChanges) {
     IGameStartupService& startup = Resolve<IGameStartupService>();
     const std::vector<AssetRef<HeroData>>& heroes = Content::Load<CharactersPool>("heroes/registry/pool")->Characters();
     for (const AssetRef<HeroData>& hero : {heroes.at(0), heroes.at(1)})
-        Storage().HeroesProvider().GetHeroData(hero->CharacterId)->IsUnlocked = true;
+        Storage().HeroesProvider().GetHeroData(hero->CharacterId())->IsUnlocked = true;
     int chosen = 0;
     startup.HeroChangedEvent.Subscribe(this, [&chosen] { ++chosen; });
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
@@ -516,7 +516,7 @@ TEST_F(MenuScreens, TheStatsDrawADamageTypeIconInItsOwnProportions) {
 TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     StatsScreenView& stats = Only<StatsScreenView>();
-    for (const AssetRef<HeroData>& hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes) {
+    for (const AssetRef<HeroData>& hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes()) {
         Resolve<IGameStartupService>().SetHero(*hero);
         stats.Show();
         RunFrames(1);
@@ -529,8 +529,8 @@ TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
                                ->GetComponentsInChildren<StatsAbilityView>();
         for (const Ref<StatsAbilityView>& view : views)
             EXPECT_TRUE(names.insert(view->NameLabel().PlainText()).second)
-                << hero->CharacterId << " lists " << view->NameLabel().PlainText() << " twice";
-        EXPECT_EQ(views.size(), abilities.size()) << hero->CharacterId;
+                << hero->CharacterId() << " lists " << view->NameLabel().PlainText() << " twice";
+        EXPECT_EQ(views.size(), abilities.size()) << hero->CharacterId();
     }
 }
 

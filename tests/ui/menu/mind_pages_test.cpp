@@ -237,7 +237,7 @@ TEST_F(MindPages, TheHeroesScreenShowsTheNextRunsHerosPowerWhileAnUnlockedHeroIs
     EXPECT_EQ(TextOf(Only<HeroesScreen>(), "Safe/HeroMode/Power/Value"), std::to_string(Orphan().CalculateHeroPower()));
 
     const auto& heroes = Content::Load<CharactersPool>("heroes/registry/pool")->Characters();
-    const auto blot = std::ranges::find_if(heroes, [](const auto& hero) { return hero->CharacterId == "blot"; });
+    const auto blot = std::ranges::find_if(heroes, [](const auto& hero) { return hero->CharacterId() == "blot"; });
     screen.GetComponentInChildren<ScrollSnap>()->SelectElement(int(blot - heroes.begin()));
     RunSeconds(1);
     EXPECT_FALSE(power.ActiveSelf()) << "a locked hero has no power to show";

@@ -97,7 +97,7 @@ TEST_F(PaidOffers, TheCombosRewardsArePresentedOnceWhetherTheHubOrTheShopHearsOf
     ASSERT_EQ(Presented.size(), 1u);
     ASSERT_EQ(Presented[0].size(), 3u);
     EXPECT_TRUE(std::holds_alternative<PurchaseIapProductReward>(Presented[0][0]));
-    EXPECT_EQ(std::get<UnlockedHeroReward>(Presented[0][1]).Hero->CharacterId, "vareroz");
+    EXPECT_EQ(std::get<UnlockedHeroReward>(Presented[0][1]).Hero->CharacterId(), "vareroz");
     EXPECT_EQ(std::get<CurrencyReward>(Presented[0][2]).Value, 5000);
     EXPECT_FALSE(countdown);
     EXPECT_TRUE(Find(*entry, "Bought").ActiveSelf());

@@ -21,17 +21,17 @@ TEST_F(PaintingsContent, EveryHeroHasPaintingsEnoughForItsUpgradeCap) {
     const GameObject& screen = LoadTemplate<UpgradeScreenView>("ui/menu/upgrade")->GetObject();
     std::map<std::string, Ref<PaintingView>> byHero;
     for (const Ref<PaintingView>& painting : screen.GetComponentsInChildren<PaintingView>(true))
-        EXPECT_TRUE(byHero.emplace(painting->HeroData().CharacterId, painting).second)
-            << painting->HeroData().CharacterId << " has two";
+        EXPECT_TRUE(byHero.emplace(painting->HeroData().CharacterId(), painting).second)
+            << painting->HeroData().CharacterId() << " has two";
 
     const auto& caps = *Content::Load<StatUpgradeCharactersData>("heroes/registry/upgradeCaps");
-    for (const AssetRef<HeroData>& hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes) {
-        const auto found = byHero.find(hero->CharacterId);
-        ASSERT_NE(found, byHero.end()) << hero->CharacterId << " has no painting";
+    for (const AssetRef<HeroData>& hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes()) {
+        const auto found = byHero.find(hero->CharacterId());
+        ASSERT_NE(found, byHero.end()) << hero->CharacterId() << " has no painting";
         const PaintingView& painting = *found->second;
-        EXPECT_GE(painting.PaintingsCount(), 2) << hero->CharacterId;
-        EXPECT_GE(painting.PiecesCount(), 4) << hero->CharacterId;
-        EXPECT_GE(painting.PaintingsCount() * painting.PiecesCount(), caps.GetMaxLevel(*hero)) << hero->CharacterId;
+        EXPECT_GE(painting.PaintingsCount(), 2) << hero->CharacterId();
+        EXPECT_GE(painting.PiecesCount(), 4) << hero->CharacterId();
+        EXPECT_GE(painting.PaintingsCount() * painting.PiecesCount(), caps.GetMaxLevel(*hero)) << hero->CharacterId();
     }
 }
 
@@ -42,7 +42,7 @@ TEST_F(PaintingsContent, ABurntPieceLeavesNoTintedRectangleAndTheFrameWhole) {
     Launch();
     const GameObject& screen = Instantiate(LoadTemplate<UpgradeScreenView>("ui/menu/upgrade"))->GetObject();
     for (const Ref<PaintingView>& painting : screen.GetComponentsInChildren<PaintingView>(true)) {
-        const std::string& hero = painting->HeroData().CharacterId;
+        const std::string& hero = painting->HeroData().CharacterId();
         painting->ForceSetProgress(1 + painting->PiecesCount() / 2);
         int onTheEdge = 0;
         for (const Ref<PaintingItemView>& piece : painting->GetObject().GetComponentsInChildren<PaintingItemView>()) {

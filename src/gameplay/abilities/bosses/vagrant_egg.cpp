@@ -57,8 +57,10 @@ void VagrantEgg::SetupCollider(Entity e) const {
 }
 
 void VagrantEgg::SetupHealth(Entity e, float health) const {
-    e.Set(MaxHealthComponent(health));
-    e.Set(HealthComponent{health});
+    // Only the raw value: the default stays zero, so a share of it, such as the stage's extra enemy health, adds
+    // nothing to an egg.
+    e.Get<MaxHealthComponent>().SetRawValue(health);
+    e.Get<HealthComponent>().CurrentHealth = health;
     if (_healthBar) e.Set(CreateHealthBarEvent{_healthBarYOffset, _width, 0.5f, {185 / 255.f, 0, 0, 1}});
 }
 

@@ -7,6 +7,7 @@
 namespace dravelund {
 
 class BlastEffectData;
+class ProjectileData;
 
 // Shoots where its owner faces, and bends a shot towards the first target ahead only when that one is far, or near and
 // inside the aim cone. It fires on an empty list too.
@@ -20,7 +21,7 @@ public:
     Vec2 Aim(Entity owner, Vec2 startShootPosition, Vec2 targetPosition, Vec2 targetShootPosition,
              float maxAimAngle) const;
 
-    AssetRef<BaseProjectileData> RevolverProjectile; // The normal bullet.
+    AssetRef<ProjectileData> RevolverProjectile; // The normal bullet.
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
@@ -39,7 +40,7 @@ private:
     bool _shootInOppositeDirection = false;
     bool _useUpgradedProjectiles = false;
     int _upgradedProjectilesCount = 1;
-    AssetRef<BaseProjectileData> _upgradedProjectile;
+    AssetRef<ProjectileData> _upgradedProjectile;
 };
 
 // A fan of pellets at a random target, after a flash at the muzzle; once or twice a burst.
@@ -50,7 +51,7 @@ public:
     // Degrees from the aim, counter-clockwise, of each of `count` pellets: the middle first, then outwards in turn.
     static std::vector<float> PelletAngles(int count, float spreadAngle);
 
-    AssetRef<BaseProjectileData> Projectile; // The pellet.
+    AssetRef<ProjectileData> Projectile; // The pellet.
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
@@ -71,7 +72,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<BaseProjectileData> _projectile;
+    AssetRef<ProjectileData> _projectile;
     AssetRef<BlastEffectData> _blastEffectData;
     int _projectileCount = 1;
     float _delayBetweenShots = 0.25f;

@@ -14,7 +14,7 @@ class WhirlingAxeWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<BaseProjectileData> ProjectileData;
+    AssetRef<dravelund::ProjectileData> ProjectileData; // Its template carries a WhirlingAxeProjectileController.
     float DelayBetweenShots = 0.5f;
 
 private:

@@ -30,6 +30,5 @@ private:
 
 class MassacreProjectileData
     : public ProjectileKind<MassacreProjectile, UnusedFields{.Speed = true, .Duration = true, .Penetration = true}> {};
-class WhirlingAxeProjectileData : public ProjectileKind<WhirlingAxeProjectileController> {};
 
 } // namespace dravelund

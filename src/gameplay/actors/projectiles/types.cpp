@@ -37,7 +37,7 @@ void RegisterProjectileTypes() {
     Types::Add<FieryExplosionProjectileData, FieryExplosionProjectileController>();
     Types::Add<FrostyExplosionProjectileData, FrostyExplosionProjectileController>();
     Types::Add<MortarProjectileData, MortarProjectile, GrenadeProjectileData, GrenadeProjectileController>();
-    Types::Add<RailgunProjectileData, RailgunProjectileController, DecoyView>();
+    Types::Add<RailgunProjectileController, DecoyView>();
     Types::Add<LaserProjectileData, BlastingLaserProjectileController>();
     Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileController,
                FallingMissileProjectileData, FallingMissileProjectileController>();
@@ -45,8 +45,7 @@ void RegisterProjectileTypes() {
     Types::Add<BlizzardProjectileData, BlizzardProjectileController>();
     Types::Add<HurricaneProjectileData, HurricaneProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
-    Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileData,
-               WhirlingAxeProjectileController>();
+    Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileController>();
     Types::Add<BlackHoleProjectileData, BlackHoleProjectileController>();
     Types::Add<VoidSpiralProjectileData, VoidSpiralController, VoidZoneProjectileData, VoidZoneProjectileController>();
     Types::Add<SunstrikeProjectileData, SunstrikeProjectileController>();

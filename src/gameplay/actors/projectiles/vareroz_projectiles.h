@@ -127,7 +127,6 @@ private:
 
 class MortarProjectileData : public ProjectileKind<MortarProjectile, UnusedFields{.Speed = true}> {};
 class GrenadeProjectileData : public ProjectileKind<GrenadeProjectileController> {};
-class RailgunProjectileData : public ProjectileKind<RailgunProjectileController> {};
 class LaserProjectileData : public ProjectileKind<BlastingLaserProjectileController,
                                                   UnusedFields{.Speed = true, .Duration = true, .Penetration = true}> {
 };

@@ -48,12 +48,14 @@ void HandleHeroDeathSystem::Init() {
 void HandleHeroDeathSystem::Run() {
     if (_dying.IsEmpty() || _awaitsAnswer) return;
     Log::Info("Hero Died");
-    _clock->PauseGame();
-    if (!_credits.IsEmpty())
+    if (!_credits.IsEmpty()) {
+        _clock->PauseGame();
         return _gameEnd.ShowDeathEffectToCredits(_credits.EntityAt(0).Get<DeathToCreditsComponent>().Phrase);
+    }
 
     const Entity hero = _dying.EntityAt(0);
     ++hero.Get<DeathsCountComponent>().DeathsCount;
+    _clock->PauseGame();
     _awaitsAnswer = true;
     _gameEnd.ShowDeathEffect(hero);
 }

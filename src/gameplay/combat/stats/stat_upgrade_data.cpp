@@ -62,7 +62,7 @@ void StatUpgradeCharactersData::Describe(Fields& fields) {
 
 int StatUpgradeCharactersData::GetMaxLevel(const HeroData& hero) const {
     for (const auto& [listed, maxLevel] : _maxLevelbyCharacter)
-        if (listed->CharacterId == hero.CharacterId) return maxLevel;
+        if (listed->CharacterId() == hero.CharacterId()) return maxLevel;
     return -1;
 }
 

@@ -15,7 +15,7 @@ namespace dravelund {
 namespace {
 
 AssetRef<SheetAnimationSo> IdleOf(const SkinData& skin) {
-    return skin.Animations ? skin.Animations->IdleAnimation() : nullptr;
+    return skin.Animations() ? skin.Animations()->IdleAnimation() : nullptr;
 }
 
 } // namespace

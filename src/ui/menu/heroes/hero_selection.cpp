@@ -43,7 +43,7 @@ void HeroSelectionPanel::UpdateSelection(int idx, double realtime) {
         _storage.SaveAll();
         _isScrollHintShown = false;
     }
-    if (!_storage.HeroesProvider().IsUnlocked(hero.CharacterId)) return;
+    if (!_storage.HeroesProvider().IsUnlocked(hero.CharacterId())) return;
     _startup.SetHero(hero);
     _startup.SetHeroSkin(*_skins.GetSelectedSkin(hero));
 }
@@ -52,7 +52,7 @@ std::optional<UnlockHeroPanel::Offer> UnlockHeroPanel::Show(HeroData& hero) {
     _heroData = hero;
     const CharacterShopData* entry = _shop.Characters().Find(hero);
     if (!entry) {
-        Log::Error("Missing hero data {0}", hero.CharacterId);
+        Log::Error("Missing hero data {0}", hero.CharacterId());
         _product = nullptr;
         return std::nullopt;
     }
@@ -69,13 +69,13 @@ UnlockHeroPanel::Outcome UnlockHeroPanel::Unlock() {
     if (!_heroData || !_product) return Outcome::Nothing;
     // The heroes screen answers CannotAfford with the buy-currency panel.
     if (!CanAfford()) return Outcome::CannotAfford;
-    HeroStorageData* record = _storage.HeroesProvider().GetHeroData(_heroData->CharacterId);
+    HeroStorageData* record = _storage.HeroesProvider().GetHeroData(_heroData->CharacterId());
     if (!record || record->IsUnlocked) return Outcome::Nothing;
 
     _storage.Wallet().Take(_product->Currency, _product->Price());
     record->IsUnlocked = true;
     _storage.SaveAll();
-    AnalyticsService::Instance()->SendEvent(UnlockedHeroAnalyticsEvent(_heroData->CharacterId));
+    AnalyticsService::Instance()->SendEvent(UnlockedHeroAnalyticsEvent(_heroData->CharacterId()));
     _startup.SetHero(*_heroData);
     _startup.SetHeroSkin(*_skins.GetSelectedSkin(*_heroData));
     _rewards.ShowReward(UnlockedHeroReward{_heroData});

@@ -78,7 +78,7 @@ void MindButton::Awake() {
 }
 
 void MindButton::ConfigureMindButton(const dravelund::HeroData& previewHero) const {
-    const bool unlocked = _storage->HeroesProvider().IsUnlocked(previewHero.CharacterId) &&
+    const bool unlocked = _storage->HeroesProvider().IsUnlocked(previewHero.CharacterId()) &&
                           _storage->GetStorageData().UserData.TutorialProgressionData.MindUnlocked;
     _mindButtonUnlockedView->SetActive(unlocked);
     _mindButtonLockedView->SetActive(!unlocked);

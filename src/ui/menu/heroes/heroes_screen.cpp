@@ -198,7 +198,7 @@ void HeroesScreen::EnterHeroSelectionMode() {
     _skinSelectionGroup->SetActive(false);
     _unlockSkinPanel.Hide();
     if (const AssetRef<HeroData> hero = _startup->Hero())
-        UpdateNotificationDots(*hero, _storage->HeroesProvider().IsUnlocked(hero->CharacterId));
+        UpdateNotificationDots(*hero, _storage->HeroesProvider().IsUnlocked(hero->CharacterId()));
 }
 
 void HeroesScreen::EnterSkinSelectionMode() {
@@ -241,7 +241,7 @@ void HeroesScreen::OnHeroSelectionChanged(int idx) {
 
 void HeroesScreen::UpdateAmbitionSlot(HeroData& hero) const {
     if (!_ambitionSlot) return;
-    const bool shown = _storage->HeroesProvider().IsUnlocked(hero.CharacterId) &&
+    const bool shown = _storage->HeroesProvider().IsUnlocked(hero.CharacterId()) &&
                        _storage->User().Data().TutorialProgressionData.MindUnlocked;
     _ambitionSlot->GetObject().SetActive(shown);
     if (shown) _ambitionSlot->Setup(_minds->GetHeroMind(hero));
@@ -257,7 +257,7 @@ void HeroesScreen::RefreshSelectedLooks() {
 void HeroesScreen::ShowUnlockedCards(SelectionCarousel& carousel) const {
     for (const Ref<HeroSelectionElement>& card : carousel.Cards())
         card->ShowUnlockedView(&carousel == &_heroCarousel
-                                   ? _storage->HeroesProvider().IsUnlocked(card->HeroData->CharacterId)
+                                   ? _storage->HeroesProvider().IsUnlocked(card->HeroData->CharacterId())
                                    : _skins->IsUnlocked(*card->SkinData));
 }
 
@@ -304,7 +304,7 @@ Routine HeroesScreen::FadeInSkinsButton() {
 }
 
 void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
-    const bool unlocked = _storage->HeroesProvider().IsUnlocked(hero.CharacterId);
+    const bool unlocked = _storage->HeroesProvider().IsUnlocked(hero.CharacterId());
     if (_mindButton) _mindButton->ConfigureMindButton(hero);
     _statsButton->SetInteractable(unlocked);
     _paintingsButton->SetInteractable(unlocked);

@@ -34,7 +34,7 @@ void HeroesScreenViewModel::PreviewHero(int idx, double realtime) {
 }
 
 void HeroesScreenViewModel::Preview(AssetRef<HeroData> hero) {
-    HeroPreview preview{.Hero = hero, .Unlocked = _storage.HeroesProvider().IsUnlocked(hero->CharacterId)};
+    HeroPreview preview{.Hero = hero, .Unlocked = _storage.HeroesProvider().IsUnlocked(hero->CharacterId())};
     if (!preview.Unlocked) preview.Offer = _heroUnlock.Show(*hero);
     HeroPreviewedEvent.Raise(preview);
 }

@@ -96,13 +96,14 @@ void StatsScreenSoulTab::SetupRow(const Ref<StatView>& view, const AssetRef<Stat
 StatsScreenSoulTab::Base StatsScreenSoulTab::BaseOf(StatEnum statEnum, const HeroData& hero) {
     switch (statEnum) {
         using enum StatEnum;
-    case MaxHealth: return {ToText(hero.MaxHealth), static_cast<float>(hero.MaxHealth)};
+    case MaxHealth: return {ToText(hero.MaxHealth()), static_cast<float>(hero.MaxHealth())};
     // Force, cooldown and experience gain are percents of 100, and the critical hit chance is itself a percent.
     case Force:
     case Cooldown:
     case ExperienceGain: return {"100%", 100};
-    case CriticalHitChance: return {ToText(hero.CriticalHitChance) + "%", static_cast<float>(hero.CriticalHitChance)};
-    case SpeedModifier: return {ToText(hero.MovementSpeed), hero.MovementSpeed};
+    case CriticalHitChance:
+        return {ToText(hero.CriticalHitChance()) + "%", static_cast<float>(hero.CriticalHitChance())};
+    case SpeedModifier: return {ToText(hero.MovementSpeed()), hero.MovementSpeed()};
     case ProjectileCount: return {"0", 0};
     case VampirismModifier:
     case RegenerationModifier: return {"0%", 0};

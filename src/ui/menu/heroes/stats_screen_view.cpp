@@ -255,10 +255,10 @@ void StatsScreenView::Show() {
 }
 
 void StatsScreenView::SetupHero(HeroData& hero) const {
-    if (const AssetRef<SkinData> skin = _startup->HeroSkin(); skin && skin->Animations)
-        _heroAnimator->Play(skin->Animations->IdleAnimation());
-    _heroNameLocalizedText->SetLocalizationKey(hero.NameKey);
-    _heroDescriptionLocalizedText->SetLocalizationKey(hero.Description);
+    if (const AssetRef<SkinData> skin = _startup->HeroSkin(); skin && skin->Animations())
+        _heroAnimator->Play(skin->Animations()->IdleAnimation());
+    _heroNameLocalizedText->SetLocalizationKey(hero.NameKey());
+    _heroDescriptionLocalizedText->SetLocalizationKey(hero.Description());
 }
 
 void StatsScreenView::SwitchTab(const TabToWindowPair& tab) const {

@@ -50,7 +50,7 @@ void LoadGameState::CountRun() {
     const AssetRef<RunScenario> scenario = _startup.RunScenario();
     const AssetRef<HeroData> hero = _startup.Hero();
     if (!scenario || !hero) throw Error("A run cannot start without a scenario and a hero");
-    const std::string& heroId = hero->CharacterId;
+    const std::string& heroId = hero->CharacterId();
 
     if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
 

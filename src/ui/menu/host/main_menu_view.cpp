@@ -98,9 +98,9 @@ void PlayPanel::ShowDescentView(const std::string& worldName, int heatLevel) con
 void PlayPanel::ShowHero(const std::vector<Ref<ImageSheetAnimator>>& figures) const {
     if (const AssetRef<HeroData> hero = _startup->Hero(); hero && _heroName) _heroName->SetText(hero->CharacterName());
     const AssetRef<SkinData> skin = _startup->HeroSkin();
-    if (!skin || !skin->Animations) return;
+    if (!skin || !skin->Animations()) return;
     for (const Ref<ImageSheetAnimator>& figure : figures)
-        figure->Play(skin->Animations->IdleAnimation());
+        figure->Play(skin->Animations()->IdleAnimation());
 }
 
 void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {

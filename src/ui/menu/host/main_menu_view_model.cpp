@@ -91,7 +91,7 @@ bool MainMenuViewModel::CanCreatePlayerComboProductValue() const {
     IapStorageData& iap = user.IapStorageData;
     if (iap.DidBuyNewPlayerCombo || iap.DidBuyMidas) return false;
     const AssetRef<NewPlayerComboProduct>& combo = _products.NewPlayerComboProduct();
-    if (!combo || !combo->HeroData || StorageService.HeroesProvider().IsUnlocked(combo->HeroData->CharacterId))
+    if (!combo || !combo->HeroData || StorageService.HeroesProvider().IsUnlocked(combo->HeroData->CharacterId()))
         return false;
     if (iap.NewPlayerComboEndTime == DateTime{}) iap.NewPlayerComboEndTime = DateTime::UtcNow() + TimeSpan::FromDays(2);
     return DateTime::UtcNow() <= iap.NewPlayerComboEndTime;

@@ -86,7 +86,7 @@ int BestiaryScreen::Fill(RectTransform& root, const std::vector<AssetRef<Charact
         const Ref<BestiaryElement> row = _instantiator->Instantiate(_rowTemplate, &root);
         row->GetObject().SetActive(true);
         row->Setup(*character);
-        if (found.DidFindEnemy(character->CharacterId)) {
+        if (found.DidFindEnemy(character->CharacterId())) {
             row->ShowUnlockedView();
             ++foundCount;
         } else {

@@ -69,7 +69,7 @@ void ComicScreenListElement::SetTitle() const {
 
 void ComicScreenListElement::UpdateElement() {
     if (!_hero) return;
-    const HeroStorageData* record = _storage->HeroesProvider().GetHeroData(_hero->CharacterId);
+    const HeroStorageData* record = _storage->HeroesProvider().GetHeroData(_hero->CharacterId());
     IsUnlocked = record && record->IsUnlocked;
     const bool untold = IsUnlocked && !IsRewardReceived();
     if (IsUnlocked) {
@@ -85,7 +85,7 @@ void ComicScreenListElement::UpdateElement() {
 }
 
 bool ComicScreenListElement::IsRewardReceived() const {
-    const HeroStorageData* record = _hero ? _storage->HeroesProvider().GetHeroData(_hero->CharacterId) : nullptr;
+    const HeroStorageData* record = _hero ? _storage->HeroesProvider().GetHeroData(_hero->CharacterId()) : nullptr;
     return record && record->StoryModeData.IsRewardReceived;
 }
 
@@ -132,9 +132,9 @@ void ComicsScreen::Setup(Canvas& canvas, Ref<engine::AudioListener> listener, Re
     _rowTemplate->GetObject().SetActive(false);
     for (const AssetRef<HeroData>& hero : heroes.Characters()) {
         const AssetRef<comics::ComicData> comic = _comicRegistry->GetComicData(*hero);
-        if (!comic) throw Error("The comics have none for hero {0}", hero->CharacterId);
+        if (!comic) throw Error("The comics have none for hero {0}", hero->CharacterId());
         const Ref<ComicScreenListElement> row = _instantiator->Instantiate(_rowTemplate, &*_listContainer);
-        row->GetObject().SetName(hero->CharacterId); // one row for each hero, known by the hero's id
+        row->GetObject().SetName(hero->CharacterId()); // one row for each hero, known by the hero's id
         row->GetObject().SetActive(true);
         row->Setup(*hero, *comic, Ref<Canvas>(&canvas), listener, music);
         _rows.push_back(row);

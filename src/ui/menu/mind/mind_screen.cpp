@@ -191,7 +191,7 @@ void MindScreen::Setup(HeroData& hero) {
     _context->SelectedMind = &mind;
     _inventoryPanel->Setup(Ref<ThoughtsInventory>(&mind.Inventory, mind.GetLifetime()));
     _mindSlotsPanel->Setup(mind);
-    _heroNameLabel->SetText(hero.NameKey.GetString());
+    _heroNameLabel->SetText(hero.NameKey().GetString());
     _powerLabel->Setup(hero);
     _mindExperienceGainLabel->Setup(hero);
 }

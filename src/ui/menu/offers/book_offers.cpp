@@ -90,7 +90,7 @@ void HeroDiaryOfferView::Setup(HeroData& hero) {
     for (size_t i = 0; i < ambitions.size(); ++i)
         _ambitionRewardIcons.at(i)->SetSprite(ambitions[i].Data->Reward().Icon());
     _product = _products->GetHeroDiary(hero);
-    if (!_product) throw Error("{0} has no diary", hero.CharacterId);
+    if (!_product) throw Error("{0} has no diary", hero.CharacterId());
     _priceLabel->SetText(_product->Price());
     _header->SetLocalizationKey(_product->TitleLocalizationKey());
     _worthLabel->SetLocalizationKey(_worthExperienceKey);
@@ -101,8 +101,8 @@ void HeroDiaryOfferView::Setup(HeroData& hero) {
 
 Routine HeroDiaryOfferView::Animate() {
     co_await WaitUntil([this] { return bool(_product); });
-    _skin1Animator->Play(_product->Skin1()->Animations->IdleAnimation());
-    _skin2Animator->Play(_product->Skin2()->Animations->IdleAnimation());
+    _skin1Animator->Play(_product->Skin1()->Animations()->IdleAnimation());
+    _skin2Animator->Play(_product->Skin2()->Animations()->IdleAnimation());
     if (_product->AppearAnimation) {
         _diaryAnimator->Play(_product->AppearAnimation);
         co_await WaitForSeconds(_product->AppearAnimation->Animation().Duration());
@@ -141,7 +141,7 @@ void HeroDiaryOfferView::TryHero() {
                              _product->TryEnableMindModifiers());
     _stateMachine->Enter<LoadGameState>();
     // The run's load has asked for a save already, and that one writes the count too.
-    if (HeroStorageData* record = _storage->HeroesProvider().GetHeroData(_product->Hero->CharacterId))
+    if (HeroStorageData* record = _storage->HeroesProvider().GetHeroData(_product->Hero->CharacterId()))
         ++record->TryGamesPlayed;
 }
 

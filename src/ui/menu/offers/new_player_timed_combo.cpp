@@ -35,7 +35,7 @@ void NewPlayerTimedComboView::Start() {
 }
 
 void NewPlayerTimedComboView::OnEnable() {
-    if (_storageService && _storageService->HeroesProvider().IsUnlocked(_product->HeroData->CharacterId))
+    if (_storageService && _storageService->HeroesProvider().IsUnlocked(_product->HeroData->CharacterId()))
         GetObject().Destroy();
 }
 

@@ -183,7 +183,7 @@ void NewcomerShopOfferView::OnEnable() {
         return;
     }
     _boughtView->SetActive(false);
-    if (_storage->HeroesProvider().IsUnlocked(_product->HeroData->CharacterId)) {
+    if (_storage->HeroesProvider().IsUnlocked(_product->HeroData->CharacterId())) {
         ShowBoughtView();
         GetObject().SetActive(false);
     }

@@ -126,7 +126,7 @@ void UnlockedHeroRewardSequence::Setup(const UnlockedHeroReward& reward) {
 }
 
 Routine UnlockedHeroRewardSequence::RewardSequenceCoroutine() {
-    PlayIdle(*_heroImage, _hero->Animations);
+    PlayIdle(*_heroImage, _hero->Animations());
     co_await FlashAndConfirm();
 }
 
@@ -142,7 +142,7 @@ void UnlockSkinRewardSequence::Setup(const UnlockSkinReward& reward) {
 }
 
 Routine UnlockSkinRewardSequence::RewardSequenceCoroutine() {
-    PlayIdle(*_heroImage, _skin->Animations);
+    PlayIdle(*_heroImage, _skin->Animations());
     co_await FlashAndConfirm();
 }
 

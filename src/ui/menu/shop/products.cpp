@@ -139,7 +139,7 @@ void NewPlayerComboProduct::Describe(Fields& fields) {
 
 void NewPlayerComboProduct::GetReward() {
     MidasComboProduct::GetReward();
-    if (HeroStorageData* record = StorageService::Instance().HeroesProvider().GetHeroData(HeroData->CharacterId))
+    if (HeroStorageData* record = StorageService::Instance().HeroesProvider().GetHeroData(HeroData->CharacterId()))
         record->IsUnlocked = true;
     Purchases().SetDidBuyNewPlayerCombo();
     Service<IGameStartupService>().SetHero(*HeroData);
@@ -166,9 +166,9 @@ void HeroDiaryProduct::GetReward() {
     Service<IHeroSkinsService>().UnlockSkin(*_skin2);
     // Another hero's skin would be dressed on the selected one.
     if (const auto selected = Service<IGameStartupService>().Hero();
-        selected && selected->CharacterId == Hero->CharacterId)
+        selected && selected->CharacterId() == Hero->CharacterId())
         Service<IGameStartupService>().SetHeroSkin(*_skin1);
-    Purchases().BuyDiary(Hero->CharacterId);
+    Purchases().BuyDiary(Hero->CharacterId());
     StorageService::Instance().SaveAll();
 }
 

@@ -27,7 +27,7 @@ StoryModeProgressViewModel::StoryModeProgressViewModel(IGameStartupService& star
     const AssetRef<RunScenario> scenario = startup.RunScenario();
     const AssetRef<HeroData> hero = startup.Hero();
     if (!hero || (scenario && scenario->GameMode() == GameModeEnum::Tutorial)) return;
-    if (const HeroStorageData* saved = storage.HeroesProvider().GetHeroData(hero->CharacterId)) {
+    if (const HeroStorageData* saved = storage.HeroesProvider().GetHeroData(hero->CharacterId())) {
         CompletedStageNumber = saved->StoryModeData.CompletedStageNumber;
         IsRewardReceived = saved->StoryModeData.IsRewardReceived;
     }
@@ -64,7 +64,7 @@ void StoryModeProgressViewModel::SetMenuShown(bool shown) const {
 
 void StoryModeProgressViewModel::GetCurrency() const {
     const AssetRef<HeroData> hero = _startup.Hero();
-    const AssetRef<CurrencyGameItemData> item = hero ? _rewardData.Get2StageReward(hero->CharacterId) : nullptr;
+    const AssetRef<CurrencyGameItemData> item = hero ? _rewardData.Get2StageReward(hero->CharacterId()) : nullptr;
     if (!item) throw Error("The hero has no story reward");
     item->GetItem();
     _rewards.ShowReward(CurrencyReward{item->Currency(), static_cast<float>(item->Value())});

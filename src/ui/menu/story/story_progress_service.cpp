@@ -57,19 +57,19 @@ void StoryProgressService::GiveAvailableRewards() {
     if (!hero) return;
     // A hero without a record has no story to pay for, and is no fault.
     HeroesProvider& heroes = _storage.HeroesProvider();
-    if (!heroes.HeroDataExists(hero->CharacterId)) return;
-    HeroStorageData* saved = heroes.GetHeroData(hero->CharacterId);
-    const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(hero->CharacterId);
+    if (!heroes.HeroDataExists(hero->CharacterId())) return;
+    HeroStorageData* saved = heroes.GetHeroData(hero->CharacterId());
+    const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(hero->CharacterId());
     if (!story) return;
     if (saved->StoryModeData.CompletedStageNumber >= story->StagesCount() && !saved->StoryModeData.IsRewardReceived)
         GiveRewards(*hero, *saved);
 }
 
 void StoryProgressService::GiveRewards(HeroData& hero, HeroStorageData& saved) {
-    const AssetRef<CurrencyGameItemData> item = _rewardData.Get2StageReward(hero.CharacterId);
-    if (!item) throw Error("No story reward for the hero {0}", hero.CharacterId);
+    const AssetRef<CurrencyGameItemData> item = _rewardData.Get2StageReward(hero.CharacterId());
+    if (!item) throw Error("No story reward for the hero {0}", hero.CharacterId());
     const AssetRef<comics::ComicData> comic = _comics.GetComicData(hero);
-    if (!comic) throw Error("No comic for the hero {0}", hero.CharacterId);
+    if (!comic) throw Error("No comic for the hero {0}", hero.CharacterId());
     item->GetItem();
     std::vector<BaseReward> rewards{CurrencyReward{item->Currency(), static_cast<float>(item->Value())}};
     DataSaver::ComicData().SetShowComicType(ShowComicType::ShowAllComic);

@@ -96,7 +96,7 @@ bool MetaTutorialService::DidFinishStoryAsFirstHero() const {
     const AssetRef<HeroData> hero = _config.CharactersPool->Characters().at(0);
     const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(*hero);
     if (!story) return false;
-    const HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero->CharacterId);
+    const HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero->CharacterId());
     return saved && saved->StoryModeData.CompletedStageNumber >= story->StagesCount();
 }
 

@@ -41,7 +41,7 @@ Routine WelcomeMetaStep::Start() {
 
 Routine WelcomeMetaStep::UnlockFirstHero() {
     HeroData& hero = *_config.CharactersPool->Characters().at(0);
-    if (HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero.CharacterId)) saved->IsUnlocked = true;
+    if (HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero.CharacterId())) saved->IsUnlocked = true;
     _gameStartupService.SetHero(hero);
     _gameStartupService.SetHeroSkin(*_heroSkinsService.GetSelectedSkin(hero));
     Progression().HeroesUnlocked = true;

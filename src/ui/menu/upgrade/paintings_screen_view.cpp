@@ -247,7 +247,7 @@ void PaintingView::ForceShowBack() {
 void PaintingView::PlayCharacterPreviewAnimation() const {
     if (!_heroAnimator || !_heroAnimator->GetObject().ActiveInHierarchy()) return;
     const AssetRef<SkinData> skin = _skins->GetSelectedSkin(*_heroData);
-    if (skin && skin->Animations) _heroAnimator->Play(skin->Animations->IdleAnimation());
+    if (skin && skin->Animations()) _heroAnimator->Play(skin->Animations()->IdleAnimation());
 }
 
 Routine PaintingView::Reveal(int upgradeNum) {
@@ -429,8 +429,8 @@ void PaintingsScreenView::Start() {
 Ref<PaintingView> PaintingsScreenView::FindPainting() const {
     const AssetRef<HeroData> hero = _startup->Hero();
     for (const Ref<PaintingView>& painting : _paintings)
-        if (hero && painting->HeroData().CharacterId == hero->CharacterId) return painting;
-    Log::Error("Dont find hero: {0}", hero ? hero->CharacterId : std::string{});
+        if (hero && painting->HeroData().CharacterId() == hero->CharacterId()) return painting;
+    Log::Error("Dont find hero: {0}", hero ? hero->CharacterId() : std::string{});
     return nullptr;
 }
 
@@ -441,7 +441,7 @@ void PaintingsScreenView::Show() {
         if (other != painting) other->GetObject().SetActive(false);
     StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
     _soulLevelLabel->SetText(ToText(levels.UpgradesCount()));
-    painting->ForceSetProgress(levels.GetUpgradeNumByCharacter(_startup->Hero()->CharacterId));
+    painting->ForceSetProgress(levels.GetUpgradeNumByCharacter(_startup->Hero()->CharacterId()));
     painting->GetObject().SetActive(true);
     UpdateUpgradeButton();
     _root->SetActive(true);
@@ -463,7 +463,7 @@ void PaintingsScreenView::Upgrade() {
     const AssetRef<HeroData> hero = _startup->Hero();
     // The routine keeps the button off, but a second press in the same frame must not buy twice.
     if (!hero || _isUpgrading || !_heroUpgrades->IsUpgradeAvailable(*hero)) return;
-    const int level = _storage->StatUpgradeLevels().GetUpgradeNumByCharacter(hero->CharacterId);
+    const int level = _storage->StatUpgradeLevels().GetUpgradeNumByCharacter(hero->CharacterId());
     const StatUpgradeData* stat = _sale->TryBuy(*hero);
     if (!stat) return _context->BuyCurrencyPanel().Show(IHeroUpgradeService::UPGRADE_CURRENCY);
     StartRoutine(PlayUpgrade(level, *stat));

@@ -65,9 +65,9 @@ void DiseasesProgressPanel::ForceSetView() {
     }
     _progressSlider->SetValue(Fraction());
     const SkinData* skin = model.SkinData.Get();
-    if (!GetObject().ActiveInHierarchy() || !skin || !skin->Animations) return;
+    if (!GetObject().ActiveInHierarchy() || !skin || !skin->Animations()) return;
     _characterAnimation.Stop();
-    _characterAnimation = StartRoutine(AnimateCharacterImage(_heroPreview, skin->Animations->IdleAnimation()));
+    _characterAnimation = StartRoutine(AnimateCharacterImage(_heroPreview, skin->Animations()->IdleAnimation()));
 }
 
 void DiseasesProgressPanel::ActiveDiseasesAmountChangeHandler() {

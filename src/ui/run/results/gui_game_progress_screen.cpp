@@ -44,8 +44,8 @@ Routine PopIn(Ref<Transform> target, float delay) {
 
 AssetRef<Sprite> HeroIcon(const IGameStartupService& startup) {
     const AssetRef<SkinData> skin = startup.HeroSkin();
-    if (!skin || !skin->Animations || !skin->Animations->IdleAnimation()) return {};
-    const auto& frames = skin->Animations->IdleAnimation()->Animation().Frames;
+    if (!skin || !skin->Animations() || !skin->Animations()->IdleAnimation()) return {};
+    const auto& frames = skin->Animations()->IdleAnimation()->Animation().Frames;
     return frames.empty() ? AssetRef<Sprite>() : frames.front();
 }
 
