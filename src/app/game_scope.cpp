@@ -203,8 +203,9 @@ private:
         builder.Register<HudViewModel>();
         builder.Register<PauseViewModel>();
         builder.Register<DropChestRewardViewModel>();
+        builder.Register<StageCompletionMapViewModel>();
         builder.Register<HeartViewModel>();
-        RegisterFactory<StageCompletionMapViewModel>(builder, ServiceLifetime::Singleton);
+        builder.Register<IFactory<StageCompletionMapViewModel>, Factory<StageCompletionMapViewModel>>();
     }
 
     // The modules that the worlds' start-ups take from here, with the services they need.

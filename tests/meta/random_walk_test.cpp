@@ -205,9 +205,9 @@ protected:
                                shop.YellowBookProduct(), shop.RegularBookProduct(), shop.MindBookProduct(),
                                shop.RareBookProduct(),   shop.GoldBookProduct()};
         BookProduct& book = *books[Dice.Range(0, static_cast<int>(books.size()))];
-        if (!Purse().CanAfford(book.Currency, book.Price())) return;
-        Money[book.Currency] -= book.Price();
-        Purse().Take(book.Currency, book.Price());
+        if (!Purse().CanAfford(book.Currency(), book.Price())) return;
+        Money[book.Currency()] -= book.Price();
+        Purse().Take(book.Currency(), book.Price());
         book.GetReward();
         ++Books;
     }

@@ -106,7 +106,7 @@ TEST_F(SkinShopContent, EverySkinButTheDefaultIsForSaleInGold) {
             if (registry.IsDefaultSkin(*skin)) continue;
             const AssetRef<GameProductData> product = skins.GetSkinPurchasableItem(*skin);
             ASSERT_TRUE(product) << skin->SkinId();
-            EXPECT_EQ(product->Currency, CurrencyEnum::Gold) << skin->SkinId();
+            EXPECT_EQ(product->Currency(), CurrencyEnum::Gold) << skin->SkinId();
             EXPECT_GT(product->Price(), 0) << skin->SkinId();
         }
 }

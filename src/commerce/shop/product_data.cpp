@@ -27,7 +27,7 @@ AssetRef<Sprite> ProductData::ProductIcon() const {
 
 void GameProductData::Describe(Fields& fields) {
     ProductData::Describe(fields);
-    fields("currency", Currency);
+    fields("currency", _currency);
     fields("price", _price).AtLeast(0);
 }
 

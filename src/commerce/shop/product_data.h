@@ -52,11 +52,11 @@ public:
     void Describe(Fields& fields) override;
     void GetReward() override {}
 
+    CurrencyEnum Currency() const { return _currency; }
     virtual int Price() const { return _price; }
 
-    CurrencyEnum Currency = CurrencyEnum::Gold;
-
 private:
+    CurrencyEnum _currency = CurrencyEnum::Gold;
     int _price = 0;
 };
 

@@ -12,7 +12,7 @@ namespace dravelund {
 
 bool WalletProvider::CanAfford(const GameProductData& purchasableItem, int count) const {
     // Widened, so that no count wraps a price round to something affordable.
-    return GetCurrency(purchasableItem.Currency).Value() >= std::int64_t{purchasableItem.Price()} * count;
+    return GetCurrency(purchasableItem.Currency()).Value() >= std::int64_t{purchasableItem.Price()} * count;
 }
 
 bool ShopPurchaser::CanAfford(const GameProductData& product) const {
@@ -21,7 +21,7 @@ bool ShopPurchaser::CanAfford(const GameProductData& product) const {
 
 bool ShopPurchaser::TryMakingPurchase(const GameProductData& product) {
     const bool affordable = CanAfford(product);
-    if (affordable) _wallet.Take(product.Currency, product.Price());
+    if (affordable) _wallet.Take(product.Currency(), product.Price());
     return affordable;
 }
 
@@ -34,11 +34,11 @@ bool MenuPurchaser::TryMakingPurchase(const GameProductData& product) {
 }
 
 bool CombinedPurchaser::CanAfford(const GameProductData& product) const {
-    return CanAfford(product.Currency, product.Price());
+    return CanAfford(product.Currency(), product.Price());
 }
 
 bool CombinedPurchaser::TryMakingPurchase(const GameProductData& product) {
-    return TryMakingPurchase(product.Currency, product.Price());
+    return TryMakingPurchase(product.Currency(), product.Price());
 }
 
 } // namespace dravelund

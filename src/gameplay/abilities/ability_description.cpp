@@ -8,7 +8,7 @@ void AbilityDescription::Describe(Fields& fields) {
     ItemDescription::Describe(fields);
     fields("maxLevel", MaxLevel).Between(1, 15);
     fields("damageType", DamageType);
-    fields("descriptionKey", DescriptionLocalizationKey);
+    fields("descriptionKey", _descriptionKey);
 }
 
 } // namespace dravelund

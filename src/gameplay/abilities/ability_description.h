@@ -8,9 +8,14 @@ namespace dravelund {
 struct AbilityDescription : ItemDescription {
     void Describe(Fields& fields);
 
+    // The long description, under the name.
+    const LocalizationKey& DescriptionLocalizationKey() const { return _descriptionKey; }
+
     int MaxLevel = 1;
     DamageTypeEnum DamageType = DamageTypeEnum::Physical;
-    LocalizationKey DescriptionLocalizationKey;
+
+private:
+    LocalizationKey _descriptionKey;
 };
 
 // The description that all levels of one ability share. In content its fields are the description's own.

@@ -21,9 +21,12 @@ namespace {
 // skins the second is owned and worn, and the third sells for 40 keys.
 class HeroesScreenFlow : public SkinShopTest {
 protected:
-    HeroesScreenFlow() : SkinShopTest("currency: Key, price: 40") {
+    HeroesScreenFlow() : SkinShopTest("currency: Key, price: 40") { Open("heroes/registry/shop"); }
+
+    // Builds the screen's flow over the heroes for sale at that address.
+    void Open(const std::string& registry) {
         flow.emplace(*Content::Load<CharactersPool>("heroes/registry/pool"),
-                     *Content::Load<CharactersShopRegistry>("heroes/registry/shop"), *skins, Startup(), Storage(),
+                     *Content::Load<CharactersShopRegistry>(registry), *skins, Startup(), Storage(),
                      Resolve<IRewardService>());
         flow->HeroPreviewedEvent.Subscribe(&listener, [this](const auto& preview) { previewed = preview; });
         flow->SkinOnSaleChangedEvent.Subscribe(&listener, [this](AssetRef<SkinData> skin) { onSale = skin; });
@@ -64,7 +67,7 @@ TEST_F(HeroesScreenFlow, ALockedHeroIsOfferedForGoldAndBoughtOnceTheSoulLevelAnd
     ASSERT_TRUE(previewed && previewed->Offer);
     EXPECT_EQ(previewed->Hero, &Hero(1));
     EXPECT_FALSE(previewed->Unlocked);
-    EXPECT_EQ(previewed->Offer->Product->Currency, CurrencyEnum::Gold);
+    EXPECT_EQ(previewed->Offer->Product->Currency(), CurrencyEnum::Gold);
     EXPECT_EQ(previewed->Offer->Product->Price(), 1500);
     EXPECT_FALSE(previewed->Offer->CanUnlock) << "no soul upgrades yet";
     EXPECT_EQ(Startup().Hero(), &Hero(0)) << "a locked hero is only previewed";
@@ -97,18 +100,25 @@ TEST_F(HeroesScreenFlow, ALockedHeroIsOfferedForGoldAndBoughtOnceTheSoulLevelAnd
 }
 
 TEST_F(HeroesScreenFlow, AHeroPricedInKeysAsksForKeysWhenShort) {
+    WriteContent("test/keyHeroes", R"(
+price: {type: GameProductData, currency: Key, price: 40}
+shop:
+  type: CharactersShopRegistry
+  characterShopItems:
+    heroes/orphan/hero: {purchasableItem: heroes/orphan/product, defaultIsUnlock: true}
+    heroes/vareroz/hero: {purchasableItem: test/keyHeroes/price, soulLevelRequirement: 10}
+)");
+    Open("test/keyHeroes/shop");
     flow->EnterHeroSelection();
     ASSERT_EQ(flow->ShowHeroes(0), 0);
     for (int i = 0; i < 10; ++i)
         Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId());
     flow->PreviewHero(1, 0);
     ASSERT_TRUE(previewed && previewed->Offer && previewed->Offer->CanUnlock);
-    GameProductData& product = *previewed->Offer->Product;
-    const CurrencyEnum currency = std::exchange(product.Currency, CurrencyEnum::Key);
+    ASSERT_EQ(previewed->Offer->Product->Currency(), CurrencyEnum::Key);
     Set(CurrencyEnum::Key, 0);
-    const UnlockHeroPanel::Outcome outcome = flow->UnlockHero();
-    product.Currency = currency;
-    EXPECT_EQ(outcome, UnlockHeroPanel::Outcome::CannotAfford);
+    Set(CurrencyEnum::Gold, 100000);
+    EXPECT_EQ(flow->UnlockHero(), UnlockHeroPanel::Outcome::CannotAfford) << "gold does not pay a price in keys";
     EXPECT_EQ(askedFor, std::vector{CurrencyEnum::Key});
 }
 
@@ -118,7 +128,7 @@ TEST_F(HeroesScreenFlow, ALockedSkinIsSoldInItsOwnCurrencyAndAskedForInItWhenSho
     flow->PreviewSkin(2, 0);
     ASSERT_EQ(onSale, &Skin(2));
     ASSERT_TRUE(flow->SkinProduct());
-    EXPECT_EQ(flow->SkinProduct()->Currency, CurrencyEnum::Key);
+    EXPECT_EQ(flow->SkinProduct()->Currency(), CurrencyEnum::Key);
     EXPECT_EQ(Startup().HeroSkin(), &Skin(1)) << "a locked skin is only previewed";
 
     Set(CurrencyEnum::Key, 39);

@@ -62,7 +62,7 @@ std::optional<UnlockHeroPanel::Offer> UnlockHeroPanel::Show(HeroData& hero) {
 }
 
 bool UnlockHeroPanel::CanAfford() const {
-    return _product && _storage.Wallet().CanAfford(_product->Currency, _product->Price());
+    return _product && _storage.Wallet().CanAfford(_product->Currency(), _product->Price());
 }
 
 UnlockHeroPanel::Outcome UnlockHeroPanel::Unlock() {
@@ -72,7 +72,7 @@ UnlockHeroPanel::Outcome UnlockHeroPanel::Unlock() {
     HeroStorageData* record = _storage.HeroesProvider().GetHeroData(_heroData->CharacterId());
     if (!record || record->IsUnlocked) return Outcome::Nothing;
 
-    _storage.Wallet().Take(_product->Currency, _product->Price());
+    _storage.Wallet().Take(_product->Currency(), _product->Price());
     record->IsUnlocked = true;
     _storage.SaveAll();
     AnalyticsService::Instance()->SendEvent(UnlockedHeroAnalyticsEvent(_heroData->CharacterId()));

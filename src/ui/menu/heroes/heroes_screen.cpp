@@ -281,7 +281,7 @@ void HeroesScreen::UpdateUnlockHeroPanel(const HeroesScreenViewModel::HeroPrevie
     const std::optional<UnlockHeroPanel::Offer>& offer = preview.Offer;
     if (!offer) return _unlockHeroPanel.Hide();
     _unlockHeroPanel.Show(*this,
-                          _currencyToStringSo->GenerateString(offer->Product->Currency, offer->Product->Price()));
+                          _currencyToStringSo->GenerateString(offer->Product->Currency(), offer->Product->Price()));
     ShowAffordability();
     _soulLevelGroup->SetActive(!offer->CanUnlock);
     _soulLevelRequirementLabel->SetText(ToText(offer->SoulLevelRequirement));
@@ -328,8 +328,9 @@ void HeroesScreen::UnlockHero() {
 void HeroesScreen::ShowSkinOnSale(AssetRef<SkinData> onSale) {
     if (onSale) {
         const AssetRef<GameProductData> product = _viewModel->SkinProduct();
-        _unlockSkinPanel.Show(*this, product ? _currencyToStringSo->GenerateString(product->Currency, product->Price())
-                                             : std::string{});
+        _unlockSkinPanel.Show(*this, product
+                                         ? _currencyToStringSo->GenerateString(product->Currency(), product->Price())
+                                         : std::string{});
         ShowAffordability();
     } else {
         _unlockSkinPanel.Hide();

@@ -42,7 +42,7 @@ void HeroesScreenViewModel::Preview(AssetRef<HeroData> hero) {
 UnlockHeroPanel::Outcome HeroesScreenViewModel::UnlockHero() {
     const UnlockHeroPanel::Outcome outcome = _heroUnlock.Unlock();
     if (outcome == UnlockHeroPanel::Outcome::CannotAfford)
-        BuyCurrencyRequestedEvent.Raise(_heroUnlock.Product()->Currency);
+        BuyCurrencyRequestedEvent.Raise(_heroUnlock.Product()->Currency());
     return outcome;
 }
 
@@ -66,7 +66,7 @@ UnlockSkinPanel::Outcome HeroesScreenViewModel::UnlockSkin() {
     const UnlockSkinPanel::Outcome outcome = _skinUnlock.Unlock(*onSale);
     if (outcome == UnlockSkinPanel::Outcome::CannotAfford) {
         const AssetRef<GameProductData> product = SkinProduct();
-        BuyCurrencyRequestedEvent.Raise(product ? product->Currency : CurrencyEnum::Gold);
+        BuyCurrencyRequestedEvent.Raise(product ? product->Currency() : CurrencyEnum::Gold);
     } else {
         _skinUnlock.Hide();
     }

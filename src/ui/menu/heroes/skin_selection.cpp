@@ -66,7 +66,7 @@ UnlockSkinPanel::Outcome UnlockSkinPanel::Unlock(SkinData& skin) {
     if (!product) return Outcome::NotForSale;
     // The heroes screen answers CannotAfford with the buy-currency panel.
     if (!CanAfford(skin)) return Outcome::CannotAfford;
-    _storage.Wallet().Take(product->Currency, product->Price());
+    _storage.Wallet().Take(product->Currency(), product->Price());
     _skins.UnlockSkin(skin);
     _startup.SetHeroSkin(skin);
     _rewards.ShowReward(UnlockSkinReward{skin});
@@ -75,7 +75,7 @@ UnlockSkinPanel::Outcome UnlockSkinPanel::Unlock(SkinData& skin) {
 
 bool UnlockSkinPanel::CanAfford(SkinData& skin) const {
     const auto product = _skins.GetSkinPurchasableItem(skin);
-    return product && _storage.Wallet().CanAfford(product->Currency, product->Price());
+    return product && _storage.Wallet().CanAfford(product->Currency(), product->Price());
 }
 
 } // namespace dravelund

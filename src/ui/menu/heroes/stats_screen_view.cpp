@@ -84,7 +84,7 @@ void StatsAbilityView::Setup(const AbilityDescription& description) const {
         _abilityNameLocalizedText->SetLocalizationKey(description.NameKey);
     else
         _abilityNameLocalizedText->SetValue(description.ItemName);
-    _abilityDescriptionLocalizedText->SetLocalizationKey(description.DescriptionLocalizationKey);
+    _abilityDescriptionLocalizedText->SetLocalizationKey(description.DescriptionLocalizationKey());
 }
 
 void StatsAbilityView::SetDamageTypeIcon(AssetRef<Sprite> sprite) const {

@@ -81,7 +81,7 @@ void ProductDetailsPanel::UpdatePrice() const {
         if (_count != 1) throw Error("Count parameter is not supported for IAP products");
         _priceLabel->SetText(store->Price());
     } else if (const auto* soft = dynamic_cast<const GameProductData*>(_product.Get())) {
-        _priceLabel->SetText(_currencyToStringSo->GenerateString(soft->Currency, float(soft->Price() * _count)));
+        _priceLabel->SetText(_currencyToStringSo->GenerateString(soft->Currency(), float(soft->Price() * _count)));
     }
 }
 
@@ -117,14 +117,14 @@ void ProductDetailsPanel::BuyFromStore(IapProductData& product, BaseReward rewar
 void ProductDetailsPanel::BuyFromWallet(GameProductData& product) {
     WalletProvider& wallet = _storage->Wallet();
     if (!wallet.CanAfford(product, _count)) {
-        _context->BuyCurrencyPanel().Show(product.Currency);
+        _context->BuyCurrencyPanel().Show(product.Currency());
         return;
     }
     // Every copy at the first copy's price, even when a book's price rises with each.
-    wallet.Take(product.Currency, product.Price() * _count);
+    wallet.Take(product.Currency(), product.Price() * _count);
     for (int copy = 0; copy < _count; ++copy) {
         product.GetReward();
-        _analytics->SendEvent(ProductBoughtAnalyticsEvent(product.Name(), product.Currency, product.Price()));
+        _analytics->SendEvent(ProductBoughtAnalyticsEvent(product.Name(), product.Currency(), product.Price()));
     }
     Close();
     _rewardService->ShowReward(PurchaseProductReward{AssetRef<GameProductData>(product), _count});

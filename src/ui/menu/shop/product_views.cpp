@@ -64,7 +64,7 @@ void PurchasableProductView::UpdatePrice() const {
     if (const auto* store = dynamic_cast<const IapProductData*>(_product.Get()))
         _productPriceText->SetText(store->Price());
     else if (const auto* soft = dynamic_cast<const GameProductData*>(_product.Get()))
-        _productPriceText->SetText(_currencyToStringSo->GenerateString(soft->Currency, float(soft->Price())));
+        _productPriceText->SetText(_currencyToStringSo->GenerateString(soft->Currency(), float(soft->Price())));
 }
 
 void PurchasableProductView::UpdateCurrency() const {

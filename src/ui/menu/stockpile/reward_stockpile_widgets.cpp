@@ -199,7 +199,7 @@ void RewardStockpileUpgradeButton::SetupChangeLabel(int currentValue, int newVal
 }
 
 void RewardStockpileUpgradeButton::SetupPriceLabel() const {
-    if (_item) _priceLabel->SetText(_currencyToStringSo->GenerateString(_item->Currency, _item->Price()));
+    if (_item) _priceLabel->SetText(_currencyToStringSo->GenerateString(_item->Currency(), _item->Price()));
 }
 
 void RewardStockpileUpgradeButton::SetItem(AssetRef<GameProductData> item) {

@@ -140,7 +140,7 @@ void PurchasableUpgradeButton::Inject(Container& services) {
 }
 
 void PurchasableUpgradeButton::Awake() {
-    _priceLabel->SetText(_currencyToStringSo->GenerateString(_item->Currency, float(_item->Price())));
+    _priceLabel->SetText(_currencyToStringSo->GenerateString(_item->Currency(), float(_item->Price())));
     _button->OnClick.Subscribe(this, [this] { Buy(); });
 }
 
