@@ -42,6 +42,9 @@ spiky_waves: {type: FreezingWavesAbilityLogic, projectile: abilities/bosses/arac
 spiky_lance: {type: IceLanceWeaponLogic, projectile: abilities/bosses/arachnotron/spike_hit}
 spiky_shatter: {type: FreezingVengeanceWeaponLogic, projectile: projectiles/frost/vengeance, spawnShatterProjectiles: true,
                 shatterProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_missiles: {type: TrackingMissileBaseWeaponLogic, trackingMissileWeaponProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_massacre: {type: MassacreAbilityLogic, sliderBarTemplate: presentation/slider_bar,
+                 massacreProjectileData: abilities/bosses/arachnotron/spike_hit}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 voids: {type: VoidZoneWeaponLogic, projectile: abilities/void_zone/bomb, delayBetweenShots: 60}
 _fan:
@@ -83,10 +86,10 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
 }
 
 TEST_F(Weapons, TheWeaponsOfPlainShotsTakeNoOtherKind) {
-    for (const char* logic :
-         {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/spiky_axe", "test/spiky_revolver",
-          "test/spiky_great_revolver", "test/spiky_shotgun", "test/spiky_railgun", "test/blasting_spin",
-          "test/spiky_razor", "test/spiky_waves", "test/spiky_lance", "test/spiky_shatter"})
+    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/spiky_axe",
+                              "test/spiky_revolver", "test/spiky_great_revolver", "test/spiky_shotgun",
+                              "test/spiky_railgun", "test/blasting_spin", "test/spiky_razor", "test/spiky_waves",
+                              "test/spiky_lance", "test/spiky_shatter", "test/spiky_missiles", "test/spiky_massacre"})
         EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
             << logic;
