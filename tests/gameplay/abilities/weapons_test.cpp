@@ -45,6 +45,7 @@ spiky_shatter: {type: FreezingVengeanceWeaponLogic, projectile: projectiles/fros
 spiky_missiles: {type: TrackingMissileBaseWeaponLogic, trackingMissileWeaponProjectile: abilities/bosses/arachnotron/spike_hit}
 spiky_massacre: {type: MassacreAbilityLogic, sliderBarTemplate: presentation/slider_bar,
                  massacreProjectileData: abilities/bosses/arachnotron/spike_hit}
+plain_storm: {type: ElectricStormWeaponLogic, projectile: shot}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 voids: {type: VoidZoneWeaponLogic, projectile: abilities/void_zone/bomb, delayBetweenShots: 60}
 _fan:
@@ -93,6 +94,11 @@ TEST_F(Weapons, TheWeaponsOfPlainShotsTakeNoOtherKind) {
         EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
             << logic;
+}
+
+TEST_F(Weapons, TheElectricStormTakesOnlyItsOwnBolts) {
+    EXPECT_THAT([] { Content::Load<BaseAbilityLogic>("test/plain_storm"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("not a ElectricStormProjectileData")));
 }
 
 TEST_F(Weapons, ABurstEndsQuietlyWithItsOwnerOrWithTheRun) {

@@ -6,6 +6,7 @@
 namespace dravelund {
 
 class AudioClipData;
+class ElectricStormProjectileData;
 class ProjectileData;
 
 // Razors that chain on from enemy to enemy and make them bleed: the i-th at the i-th nearest, the rest at the farthest.
@@ -43,7 +44,7 @@ private:
 
     int _projectileCount = 1;
     float _delayBetweenShots = 0.25f;
-    AssetRef<BaseProjectileData> _projectile;
+    AssetRef<ElectricStormProjectileData> _projectile;
     AssetRef<AudioClipData> _fireAudio;
     AssetRef<AudioClipData> _hitAudio;
 };
