@@ -43,7 +43,8 @@ thrower: {type: GrenadeWeaponLogic, grenadeProjectile: grenade, projectileCount:
 razor: {type: ChainingRazorWeaponLogic, razorBallWeaponProjectileData: slow, collisionCount: 2, projectileCount: 5,
         bloodDotModifier: {duration: 2, damageValue: 3}}
 lance: {type: IceLanceWeaponLogic, projectile: slow}
-storm: {type: ElectricStormWeaponLogic, projectile: slow, projectileCount: 0}
+slow_bolt: {like: abilities/electric_storm/bolt, damage: 13, speed: 0.01, duration: 60}
+storm: {type: ElectricStormWeaponLogic, projectile: slow_bolt, projectileCount: 0}
 waves: {type: FreezingWavesAbilityLogic, projectile: slow, applyFreezeOnHit: true, freezeEffect: {duration: 1, power: 0.5}}
 slow_sphere: {like: abilities/saint_sphere/sphere, damage: 13, speed: 0.01, duration: 60}
 spheres: {type: SaintSphereAbilityLogic, projectile: slow_sphere, projectileCount: 5, delayBetweenShots: 0.2}

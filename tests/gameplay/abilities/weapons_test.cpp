@@ -37,6 +37,15 @@ spiky_shotgun: {type: ShotgunBaseWeaponLogic, projectile: abilities/bosses/arach
                 blastEffectData: abilities/shotgun/blast}
 spiky_railgun: {type: RailgunWeaponLogic, projectile: abilities/bosses/arachnotron/spike_hit,
                 blastEffectData: abilities/railgun/blast}
+spiky_razor: {type: ChainingRazorWeaponLogic, razorBallWeaponProjectileData: abilities/bosses/arachnotron/spike_hit}
+spiky_waves: {type: FreezingWavesAbilityLogic, projectile: abilities/bosses/arachnotron/spike_hit}
+spiky_lance: {type: IceLanceWeaponLogic, projectile: abilities/bosses/arachnotron/spike_hit}
+spiky_shatter: {type: FreezingVengeanceWeaponLogic, projectile: projectiles/frost/vengeance, spawnShatterProjectiles: true,
+                shatterProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_missiles: {type: TrackingMissileBaseWeaponLogic, trackingMissileWeaponProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_massacre: {type: MassacreAbilityLogic, sliderBarTemplate: presentation/slider_bar,
+                 massacreProjectileData: abilities/bosses/arachnotron/spike_hit}
+plain_storm: {type: ElectricStormWeaponLogic, projectile: shot}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 voids: {type: VoidZoneWeaponLogic, projectile: abilities/void_zone/bomb, delayBetweenShots: 60}
 _fan:
@@ -78,12 +87,18 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
 }
 
 TEST_F(Weapons, TheWeaponsOfPlainShotsTakeNoOtherKind) {
-    for (const char* logic :
-         {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/spiky_axe", "test/spiky_revolver",
-          "test/spiky_great_revolver", "test/spiky_shotgun", "test/spiky_railgun", "test/blasting_spin"})
+    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/spiky_axe",
+                              "test/spiky_revolver", "test/spiky_great_revolver", "test/spiky_shotgun",
+                              "test/spiky_railgun", "test/blasting_spin", "test/spiky_razor", "test/spiky_waves",
+                              "test/spiky_lance", "test/spiky_shatter", "test/spiky_missiles", "test/spiky_massacre"})
         EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
             << logic;
+}
+
+TEST_F(Weapons, TheElectricStormTakesOnlyItsOwnBolts) {
+    EXPECT_THAT([] { Content::Load<BaseAbilityLogic>("test/plain_storm"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("not a ElectricStormProjectileData")));
 }
 
 TEST_F(Weapons, ABurstEndsQuietlyWithItsOwnerOrWithTheRun) {

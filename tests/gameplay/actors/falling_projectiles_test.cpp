@@ -54,7 +54,7 @@ rocks:
         Look: {components: [SpriteRenderer: {sprite: art/effects/caution_ground}]}
         Hurt: {components: [ColliderPack: {colliders: [{radius: 0.6, layer: ProjectileLayer}]}]}
 missile:
-  type: FallingMissileProjectileData
+  type: ProjectileData
   template:
     components:
       - FallingMissileProjectileController:
@@ -105,7 +105,7 @@ TEST_F(FallingProjectiles, EachNewObjectOfThePoolCopiesOneOfTheLooksAtRandom) {
 TEST_F(FallingProjectiles, AFallingMissileLandsOnTimeAndGoesWhenItsBurstHasPlayed) {
     FallingMissileProjectileController* controller = nullptr;
     const Entity missile =
-        Content::Load<FallingMissileProjectileData>("test/missile")
+        Content::Load<ProjectileData>("test/missile")
             ->CreateProjectile<FallingMissileProjectileController>(
                 Hero, [&](FallingMissileProjectileController& falling, Entity) { controller = &falling; }, {3, 3},
                 {3, 3}, 1, 0);

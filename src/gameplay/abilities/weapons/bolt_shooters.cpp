@@ -6,6 +6,7 @@
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_direction.h"
 #include "gameplay/actors/projectiles/saint_projectiles.h"
+#include "gameplay/actors/projectiles/strikes.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 #include "kit/audio/audio_manager.h"

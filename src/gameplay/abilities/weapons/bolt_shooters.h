@@ -6,13 +6,15 @@
 namespace dravelund {
 
 class AudioClipData;
+class ElectricStormProjectileData;
+class ProjectileData;
 
 // Razors that chain on from enemy to enemy and make them bleed: the i-th at the i-th nearest, the rest at the farthest.
 class ChainingRazorWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<BaseProjectileData> RazorBallWeaponProjectileData; // The razor.
+    AssetRef<ProjectileData> RazorBallWeaponProjectileData; // The razor.
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
@@ -42,7 +44,7 @@ private:
 
     int _projectileCount = 1;
     float _delayBetweenShots = 0.25f;
-    AssetRef<BaseProjectileData> _projectile;
+    AssetRef<ElectricStormProjectileData> _projectile;
     AssetRef<AudioClipData> _fireAudio;
     AssetRef<AudioClipData> _hitAudio;
 };
@@ -55,7 +57,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<BaseProjectileData> _projectile;
+    AssetRef<ProjectileData> _projectile;
     int _projectileCount = 1;
     float _delayBetweenShots = 0.1f;
     bool _applyFreezeOnHit = false;

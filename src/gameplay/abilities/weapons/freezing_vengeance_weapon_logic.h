@@ -6,6 +6,7 @@
 namespace dravelund {
 
 class FreezingVengeanceProjectileData;
+class ProjectileData;
 
 // Raises ice spires beside enemies within a band of distance from the owner; each bursts, and may shatter into
 // shards that fly out evenly from a random angle.
@@ -31,7 +32,7 @@ private:
     Vec2 _minMaxRange; // x the least, y the greatest distance of a chosen enemy, both excluded.
     bool _spawnShatterProjectiles = false;
     int _shatterProjectilesCount = 1;
-    AssetRef<BaseProjectileData> _shatterProjectile;
+    AssetRef<ProjectileData> _shatterProjectile;
 };
 
 } // namespace dravelund

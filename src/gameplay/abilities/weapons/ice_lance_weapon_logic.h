@@ -5,12 +5,14 @@
 
 namespace dravelund {
 
+class ProjectileData;
+
 // Hurls one lance after another at the nearest target, each a little off the line.
 class IceLanceWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<BaseProjectileData> Projectile;
+    AssetRef<ProjectileData> Projectile;
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;

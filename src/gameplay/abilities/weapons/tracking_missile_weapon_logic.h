@@ -4,14 +4,15 @@
 
 namespace dravelund {
 
-class TrackingMissileProjectileData;
+class ProjectileData;
 
 // Looses missiles one after another, each at a target drawn from the list, which it hunts down.
 class TrackingMissileBaseWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<TrackingMissileProjectileData> TrackingMissileWeaponProjectile;
+    AssetRef<ProjectileData>
+        TrackingMissileWeaponProjectile; // Its template carries a TrackingMissileProjectileController.
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;

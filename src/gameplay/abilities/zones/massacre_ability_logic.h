@@ -8,7 +8,7 @@
 namespace dravelund {
 
 class AudioClipData;
-class BaseProjectileData;
+class ProjectileData;
 
 // On an owner while its massacre runs.
 struct ActiveMassacreAbilityTag {};
@@ -36,7 +36,7 @@ private:
     Template<> _sliderBarTemplate; // Holds a slider bar.
     Color _sliderBarColor;
     Vec2 _sliderBarOffset;
-    AssetRef<BaseProjectileData> _massacreProjectileData;
+    AssetRef<ProjectileData> _massacreProjectileData; // Its template carries a MassacreProjectile.
     AssetRef<AudioClipData> _massacreLoopAudio;
     AssetRef<AudioClipData> _massacreHitAudio;
 };

@@ -113,6 +113,4 @@ private:
 
 inline constexpr UnusedFields UnusedByFalls{.Speed = true, .Duration = true};
 
-class FallingMissileProjectileData : public ProjectileKind<FallingMissileProjectileController, UnusedByFalls> {};
-
 } // namespace dravelund

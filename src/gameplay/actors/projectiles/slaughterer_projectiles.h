@@ -28,7 +28,4 @@ private:
     float _damageTickRate = 1;
 };
 
-class MassacreProjectileData
-    : public ProjectileKind<MassacreProjectile, UnusedFields{.Speed = true, .Duration = true, .Penetration = true}> {};
-
 } // namespace dravelund

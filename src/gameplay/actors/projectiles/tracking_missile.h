@@ -47,8 +47,4 @@ private:
     Vec2 _targetPosition;
 };
 
-class TrackingMissileProjectileData
-    : public ProjectileKind<TrackingMissileProjectileController,
-                            UnusedFields{.Speed = true, .Duration = true, .Penetration = true}> {};
-
 } // namespace dravelund

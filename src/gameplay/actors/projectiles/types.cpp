@@ -40,12 +40,12 @@ void RegisterProjectileTypes() {
     Types::Add<RailgunProjectileController, DecoyView>();
     Types::Add<LaserProjectileData, BlastingLaserProjectileController>();
     Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileController,
-               FallingMissileProjectileData, FallingMissileProjectileController>();
+               FallingMissileProjectileController>();
     Types::Add<FreezingVengeanceProjectileData, FreezingVengeanceProjectileController>();
     Types::Add<BlizzardProjectileData, BlizzardProjectileController>();
     Types::Add<HurricaneProjectileData, HurricaneProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
-    Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileController>();
+    Types::Add<MassacreProjectile, WhirlingAxeProjectileController>();
     Types::Add<BlackHoleProjectileData, BlackHoleProjectileController>();
     Types::Add<VoidSpiralProjectileData, VoidSpiralController, VoidZoneProjectileData, VoidZoneProjectileController>();
     Types::Add<SunstrikeProjectileData, SunstrikeProjectileController>();
@@ -55,7 +55,7 @@ void RegisterProjectileTypes() {
     Types::Add<FlamethrowerProjectileData, FlamethrowerProjectileController>();
     Types::Add<FreezingWaveProjectileController, LaserProjectileController>();
     Types::Add<PhosphorusGrenadeProjectileData, PhosphorusGrenadeProjectile>();
-    Types::Add<TrackingMissileProjectileData, TrackingMissileProjectileController>();
+    Types::Add<TrackingMissileProjectileController>();
     Types::Add<WoeProjectileData, WoeProjectileController>();
     Types::Add<AirstrikeProjectileData, AirstrikeProjectileController>();
     Types::Add<BulletHellProjectileData, BulletHellProjectileController>();
