@@ -12,7 +12,8 @@ using playtest::LossesBetween;
 
 constexpr const char* Before = R"({
   "Wallet": {"Gold": 500, "Keys": 4, "MindDust": 0},
-  "UserData": {"SessionsCount": 3, "LoseStreak": 2, "TutorialProgressionData": {"ShopMenuUnlocked": true}},
+  "UserData": {"SessionsCount": 3, "LoseStreak": 2, "TutorialProgressionData": {"ShopMenuUnlocked": true,
+                                                                                 "DidOpenAmbitions": true}},
   "HeroesData": {"SelectedHeroId": "orphan",
                  "Heroes": {"orphan": {"IsUnlocked": true, "StoryModeData": {"CompletedStageNumber": 2},
                                        "SkinCollectionData": {"AvailableSkins": ["orphan_ash"]}}}},
@@ -20,9 +21,16 @@ constexpr const char* Before = R"({
   "GameEventsStorageData": {"InfinityGameEventStorageData": {"PlayerHighScoreKillCount": 900, "EnergyAmount": 3}}
 })";
 
-// Only what a player earns for good counts: a streak, the chosen hero and a compensated count may go down.
+// Only what a player earns for good counts: a streak, the chosen hero and a compensated count may go down, and across
+// a quit a hint that waits for the next save.
 TEST(PlaytestHoldings, NameWhatWasLostButNotWhatWasSpentOrMayChange) {
-    const std::vector<std::tuple<std::string_view, std::string_view, bool, std::string>> cases{
+    struct Case {
+        std::string_view Was, Is;
+        bool MayHaveSpent;
+        std::string Loss;
+        bool AcrossQuit = false;
+    };
+    const std::vector<Case> cases{
         {"SessionsCount\": 3", "SessionsCount\": 4", false, ""},
         {"\"LoseStreak\": 2", "\"LoseStreak\": 0", false, ""},
         {"\"orphan\",", "\"blot\",", false, ""},
@@ -38,12 +46,17 @@ TEST(PlaytestHoldings, NameWhatWasLostButNotWhatWasSpentOrMayChange) {
         {"\"EnergyAmount\": 3", "\"EnergyAmount\": 2", true, ""},
         {"\"PlayerHighScoreKillCount\": 900", "\"PlayerHighScoreKillCount\": 0", true,
          "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreKillCount fell from 900 to 0"},
+        {"\"DidOpenAmbitions\": true", "\"DidOpenAmbitions\": false", true, "", true},
+        {"\"DidOpenAmbitions\": true", "\"DidOpenAmbitions\": false", true,
+         "UserData.TutorialProgressionData.DidOpenAmbitions fell from 1 to 0"},
+        {"\"ShopMenuUnlocked\": true", "\"ShopMenuUnlocked\": false", true,
+         "UserData.TutorialProgressionData.ShopMenuUnlocked fell from 1 to 0", true},
     };
-    for (const auto& [was, is, mayHaveSpent, loss] : cases) {
+    for (const auto& [was, is, mayHaveSpent, loss, acrossQuit] : cases) {
         std::string after = Before;
         after.replace(after.find(was), was.size(), is);
         const playtest::Objection found =
-            LossesBetween(HoldingsOf(ParseJson(Before)), HoldingsOf(ParseJson(after)), mayHaveSpent);
+            LossesBetween(HoldingsOf(ParseJson(Before)), HoldingsOf(ParseJson(after)), mayHaveSpent, acrossQuit);
         EXPECT_EQ(found.value_or(""), loss) << is;
     }
 }

@@ -53,6 +53,12 @@ constexpr std::array ProgressPaths{
     "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreTime",
     "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreKillCount",
 };
+// Hints seen, which the game marks in memory and leaves to its next save: a quit before that save may lose them, and
+// the hint shows again.
+constexpr std::array LeftToTheNextSave{
+    "UserData.TutorialProgressionData.DidOpenAmbitions",
+    "UserData.TutorialProgressionData.DidOpenRecipes",
+};
 // A reset of the progress, and the cloud's copy taking the record's place, with its count of saves.
 constexpr std::string_view ProgressReset = "[StorageService] Delete All";
 constexpr std::string_view SaveReplaced = "Override local save with: ";
@@ -123,10 +129,11 @@ std::optional<Holdings> HeldHoldings(Session& game) {
     return HoldingsOf(WriteValue(services->Resolve<IStorageService>().GetStorageData()));
 }
 
-Objection LossesBetween(const Holdings& before, const Holdings& after, bool mayHaveSpent) {
+Objection LossesBetween(const Holdings& before, const Holdings& after, bool mayHaveSpent, bool acrossQuit) {
     std::vector<std::string> losses;
     const auto compare = [&](const std::map<std::string, double>& was, const std::map<std::string, double>& is) {
         for (const auto& [name, value] : was) {
+            if (acrossQuit && std::ranges::find(LeftToTheNextSave, name) != LeftToTheNextSave.end()) continue;
             const auto now = is.find(name);
             const double left = now == is.end() ? 0 : now->second;
             if (left < value) losses.push_back(Format("{0} fell from {1} to {2}", name, value, left));

@@ -18,8 +18,9 @@ std::optional<Holdings> SavedHoldings(const Session& game);
 // From the record in memory; nothing until the start-up has settled which save counts.
 std::optional<Holdings> HeldHoldings(Session& game);
 
-// What `after` lacks of `before`: any mark that fell, and any balance that fell unless it may have been spent.
-Objection LossesBetween(const Holdings& before, const Holdings& after, bool mayHaveSpent);
+// What `after` lacks of `before`: any mark that fell, and any balance that fell unless it may have been spent. Across a
+// quit, the hints that wait for the game's next save may fall too.
+Objection LossesBetween(const Holdings& before, const Holdings& after, bool mayHaveSpent, bool acrossQuit);
 
 // Whether this line of the log gives up what the player held by his own choice: a reset of the progress, or the
 // cloud's copy taken in the record's place. Started up, the player takes it on the cloud's screen; a launch takes it

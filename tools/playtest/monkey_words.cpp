@@ -162,7 +162,7 @@ private:
     void Launch(bool byItself = true) {
         const std::optional<Holdings>& before = _heldInRun ? _savedInRun : _held;
         if (before && !_reset)
-            RequireKept(*before, SavedHoldings(Game()), byItself || _heldInRun,
+            RequireKept(*before, SavedHoldings(Game()), byItself || _heldInRun, true,
                         byItself ? "the game's quitting by itself" : "quitting");
         _held = SavedHoldings(Game());
         _reset = _isStartedUp = _heldInRun = false;
@@ -171,9 +171,9 @@ private:
         _stuckSince = _checkedAt = Game().Clock().Seconds();
     }
 
-    void RequireKept(const Holdings& before, const std::optional<Holdings>& after, bool mayHaveSpent,
+    void RequireKept(const Holdings& before, const std::optional<Holdings>& after, bool mayHaveSpent, bool acrossQuit,
                      std::string_view when) {
-        if (const Objection lost = LossesBetween(before, after.value_or(Holdings{}), mayHaveSpent))
+        if (const Objection lost = LossesBetween(before, after.value_or(Holdings{}), mayHaveSpent, acrossQuit))
             _step.Fail("after {0} inputs, {1} lost what the player held: {2}", _tally.Total(), when, *lost);
     }
 
@@ -218,7 +218,7 @@ private:
             if (line.find(StartedUp) != std::string::npos) {
                 _isStartedUp = true;
                 // What the launch read must be what the last quit left, unless the player chose otherwise.
-                if (_held && !_reset) RequireKept(*_held, HeldHoldings(Game()), false, "the launch");
+                if (_held && !_reset) RequireKept(*_held, HeldHoldings(Game()), false, false, "the launch");
                 _held = HeldHoldings(Game());
             }
         }
@@ -233,7 +233,7 @@ private:
         if (!now) return;
         _heldInRun = IsInRun();
         _savedInRun = _heldInRun ? SavedHoldings(Game()) : std::nullopt;
-        if (_held && !_reset) RequireKept(*_held, now, true, "playing");
+        if (_held && !_reset) RequireKept(*_held, now, true, false, "playing");
         _held = now;
         _reset = false;
     }
